@@ -1,0 +1,36 @@
+# Compiles assets/ into one pack and a header of names for each kind. Headers are rewritten only when a name comes or
+# goes, so editing a picture or a room recompiles no game code.
+set(GENERATED ${CMAKE_BINARY_DIR}/generated)
+set(ASSET_PACK ${GENERATED}/assets.pack)
+set(CODE_NAMES ${GENERATED}/code-names.txt)
+
+file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS assets/*)
+file(GLOB_RECURSE sprite_files RELATIVE ${CMAKE_SOURCE_DIR} assets/*.sprite)
+set(asset_headers ${sprite_files} assets/fonts.h assets/map.h assets/music.h assets/rooms.h assets/sounds.h)
+list(TRANSFORM asset_headers REPLACE "\\.sprite$" ".h")
+list(TRANSFORM asset_headers PREPEND ${GENERATED}/)
+
+# The object types and creation code that rooms may name.
+add_custom_command(
+  OUTPUT ${CODE_NAMES}.stamp
+  BYPRODUCTS ${CODE_NAMES}
+  COMMAND gravemoor-assets names ${CODE_NAMES} src ${EXTRA_CODE_FOLDERS}
+  COMMAND ${CMAKE_COMMAND} -E touch ${CODE_NAMES}.stamp
+  DEPENDS gravemoor-assets ${GAME_SOURCES}
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+  COMMENT "Listing object types")
+add_custom_target(code-names DEPENDS ${CODE_NAMES}.stamp)
+
+add_custom_command(
+  OUTPUT ${ASSET_PACK}
+  BYPRODUCTS ${asset_headers}
+  COMMAND gravemoor-assets build ${CODE_NAMES} ${GENERATED}
+  DEPENDS gravemoor-assets ${CODE_NAMES} ${asset_files}
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+  COMMENT "Compiling assets")
+add_custom_target(assets DEPENDS ${ASSET_PACK})
+add_dependencies(assets code-names)
+
+set_source_files_properties(src/core/embedded_assets.cpp PROPERTIES
+  OBJECT_DEPENDS ${ASSET_PACK}
+  COMPILE_DEFINITIONS ASSET_PACK="${ASSET_PACK}")

@@ -1,0 +1,47 @@
+// gravemoor-assets: compiles the text files of assets/ into the game's pack. It is run from the project's root.
+
+#include <fstream>
+
+#include "assetc/code_names.h"
+#include "assetc/command.h"
+#include "assetc/output.h"
+
+namespace assetc {
+namespace {
+
+int build(const Command::Arguments& arguments) {
+  [[maybe_unused]] const CodeNames code_names = CodeNames::read(arguments[0]);
+  const std::string& folder = arguments[1];
+
+  Output output;
+  for (const char* header : {"fonts", "map", "music", "rooms", "sounds"}) {
+    output.headers["assets/" + std::string(header) + ".h"];
+  }
+  // Sprites.
+
+  // Fonts.
+
+  // Sounds and music.
+
+  // Rooms, which need the sprites.
+
+  output.write_headers(folder);
+  std::ofstream pack(folder + "/assets.pack", std::ios::binary);
+  if (!(pack << output.pack() << std::flush)) throw Error(folder + "/assets.pack: cannot be written");
+  return 0;
+}
+
+int list_names(const Command::Arguments& arguments) {
+  CodeNames::scan({arguments.begin() + 1, arguments.end()}).write(arguments[0]);
+  return 0;
+}
+
+const Command build_command{
+    Tool::asset_compiler, "build", "NAMES FOLDER", "writes the pack and the headers into FOLDER", 2, 2, build};
+const Command names_command{
+    Tool::asset_compiler, "names", "NAMES SOURCES...", "lists what rooms may name in the sources", 2, 9, list_names};
+
+}  // namespace
+}  // namespace assetc
+
+int main(int argc, char** argv) { return run_command(Tool::asset_compiler, argc, argv); }
