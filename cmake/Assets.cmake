@@ -6,7 +6,7 @@ set(CODE_NAMES ${GENERATED}/code-names.txt)
 
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS assets/*)
 file(GLOB_RECURSE sprite_files RELATIVE ${CMAKE_SOURCE_DIR} assets/*.sprite)
-set(asset_headers ${sprite_files} assets/fonts.h assets/map.h assets/music.h assets/rooms.h assets/sounds.h)
+set(asset_headers ${sprite_files} assets/fonts.h assets/map.h assets/music.h assets/rooms.h assets/sounds.h assets/types.h)
 list(TRANSFORM asset_headers REPLACE "\\.sprite$" ".h")
 list(TRANSFORM asset_headers PREPEND ${GENERATED}/)
 

@@ -10,13 +10,19 @@ namespace assetc {
 namespace {
 
 int build(const Command::Arguments& arguments) {
-  [[maybe_unused]] const CodeNames code_names = CodeNames::read(arguments[0]);
+  const CodeNames code_names = CodeNames::read(arguments[0]);
   const std::string& folder = arguments[1];
 
   Output output;
   for (const char* header : {"fonts", "map", "music", "rooms", "sounds"}) {
     output.headers["assets/" + std::string(header) + ".h"];
   }
+  // Object types, for code that cannot see their classes.
+  Output::Header& types = output.headers["assets/types.h"];
+  types.include = "platform/runtime/type.h";
+  types.type = "Name";
+  types.space = "types";
+  types.names.assign(code_names.types.begin(), code_names.types.end());
   // Sprites.
 
   // Fonts.

@@ -28,9 +28,11 @@ void Output::write_headers(const std::string& folder) const {
   for (const auto& [path, header] : headers) {
     std::string text = "// Made by the asset compiler.\n#pragma once\n\n";
     if (!header.include.empty()) text += "#include \"" + header.include + "\"\n\n";
+    if (!header.space.empty()) text += "namespace " + header.space + " {\n";
     for (const std::string& name : header.names) {
       text += "inline constexpr " + header.type + " " + name + "{\"" + name + "\"};\n";
     }
+    if (!header.space.empty()) text += "}  // namespace " + header.space + "\n";
     write_if_changed(folder + "/" + path, text);
   }
 }

@@ -32,6 +32,7 @@ class Output {
   struct Header {
     std::string include;  // where `type` is declared
     std::string type;     // Sprite, Room, ...
+    std::string space;    // a namespace for the names, or none
     std::vector<std::string> names;
   };
   // By the path that game code includes, such as "assets/rooms.h".
