@@ -5,6 +5,7 @@
 #include "assetc/code_names.h"
 #include "assetc/command.h"
 #include "assetc/output.h"
+#include "assetc/rooms.h"
 
 namespace assetc {
 namespace {
@@ -30,6 +31,7 @@ int build(const Command::Arguments& arguments) {
   // Sounds and music.
 
   // Rooms, which need the sprites.
+  compile_rooms("assets/rooms", code_names, output);
 
   output.write_headers(folder);
   std::ofstream pack(folder + "/assets.pack", std::ios::binary);

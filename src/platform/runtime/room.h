@@ -20,17 +20,12 @@ struct Placement {
   std::string type;
   int x = 0;
   int y = 0;
-  // When set, (x, y) is the top-left corner of a cell, and the type's anchor says where in it the instance goes.
-  // The offset is added afterwards.
-  bool in_cell = false;
-  int offset_x = 0;
-  int offset_y = 0;
   double scale_x = 1;
   double scale_y = 1;
   double angle = 0;
   std::vector<CodeCall> code;  // runs after the instance's Create
 
-  void fields(auto& archive) { archive(type, x, y, in_cell, offset_x, offset_y, scale_x, scale_y, angle, code); }
+  void fields(auto& archive) { archive(type, x, y, scale_x, scale_y, angle, code); }
 };
 
 struct RoomData {
@@ -40,7 +35,7 @@ struct RoomData {
   int rows = 0;
   std::vector<std::uint8_t> walls;  // row by row; not 0 where the tile is plain wall
   std::vector<Layer> layers;
-  std::vector<Placement> placements;  // in order of creation
+  std::vector<Placement> placements;  // in order of creation, but terrain and gates come first
   std::vector<CodeCall> code;         // runs when all placed instances exist
 
   int width() const { return columns * tile_size; }

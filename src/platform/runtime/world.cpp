@@ -345,12 +345,19 @@ void World::enter_now(const RoomData& data, Room name) {
   walls_ = data.walls;
   layers_ = data.layers;
 
+  // Terrain and gates first: what comes after may look at them in its Create.
+  std::vector<std::pair<const Placement*, const TypeInfo*>> placed;
   for (const Placement& placement : data.placements) {
     const TypeInfo* type = types::find(placement.type);
     if (!type || !type->make) {
       log_line("A room names a type that is not there: " + placement.type);
       continue;
     }
+    placed.emplace_back(&placement, type);
+  }
+  std::ranges::stable_partition(placed, [&](const auto& entry) { return wall_type_ && entry.second->is(*wall_type_); });
+  for (const auto& [placement_pointer, type] : placed) {
+    const Placement& placement = *placement_pointer;
     Instance& instance = adopt(std::unique_ptr<Instance>(type->make()), placement.x, placement.y);
     instance.image_xscale = placement.scale_x;
     instance.image_yscale = placement.scale_y;
