@@ -39,6 +39,7 @@ enum Subweapon : int {
 enum CardState : int { card_not_owned = 0, card_owned = 1, card_equipped = 2 };
 inline constexpr int no_bestiary_number = 9999;
 
+// A new global also takes its line in global_table.cpp, so that scripts and the save map can reach it.
 struct Globals {
   // Life, hearts and money.
   int hp = 4;

@@ -3,6 +3,7 @@
 // (the enemy base's in enemies/, the hero's in hero/).
 #pragma once
 
+#include "core/globals.h"
 #include "core/object.h"
 
 // Walls and floors. Plain walls are the room's tile grid, which answers for this type too.
@@ -18,6 +19,14 @@ class parPlayer : public GameObject {
 // Enemies, their projectiles and parts, bosses, and the corpse-run ghost.
 class parEnemy : public GameObject {
   DECLARE_TYPE(parEnemy, GameObject)
+ public:
+  double hp = 1;
+  double max_hp = 1;
+  double damage = 1;  // to the hero on contact, before the difficulty is added
+  int i_frames = 0;   // hurt time left
+  int enemy_number = no_bestiary_number;
+  int boss_number = no_bestiary_number;
+  bool can_leave = false;
 };
 
 // The whip, the subweapons and the hero's other hitboxes.
