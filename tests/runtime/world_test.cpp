@@ -234,3 +234,73 @@ TEST_F(WorldTest, AnAnimationEndsOnAWrap) {
 }
 
 }  // namespace
+
+namespace {
+
+class objFloor : public Instance {
+  DECLARE_TYPE(objFloor, Instance)
+};
+OBJECT_TYPE(objFloor);
+
+// Looks for the floor in its Create, as spawners and upgrades do.
+class objLooker : public Instance {
+  DECLARE_TYPE(objLooker, Instance)
+ public:
+  static inline bool saw_floor = false;
+  void on_create() override { saw_floor = world().exists(objFloor::info()); }
+};
+OBJECT_TYPE(objLooker);
+
+TEST(RoomEntryTest, TerrainComesFirstSoThatOthersSeeItInTheirCreate) {
+  World world;
+  world.set_wall_type(objFloor::info());
+  objLooker::saw_floor = false;
+  world.enter(test_room("rmEntryOrder", 25, 14, {{"objLooker", 10, 10}, {"objFloor", 0, 0}}));
+  EXPECT_TRUE(objLooker::saw_floor);
+  const std::vector<Instance*> order = world.all();
+  ASSERT_EQ(order.size(), 2u);
+  EXPECT_EQ(&order[0]->type(), &objFloor::info());
+}
+
+class objWanderer : public Instance {
+  DECLARE_TYPE(objWanderer, Instance)
+ public:
+  int outside_room = 0;
+  int outside_view = 0;
+  void on_outside_room() override { ++outside_room; }
+  void on_outside_view() override { ++outside_view; }
+};
+OBJECT_TYPE(objWanderer);
+
+TEST(RoomEntryTest, OutsideEventsRunEveryFrameThatAnInstanceLiesWhollyOutside) {
+  World world;
+  world.enter(test_room("rmWorldTestWide", 50, 14));  // two screens wide; the view shows the first
+  auto* wanderer = world.create<objWanderer>(600, 100);
+  wanderer->sprite_index = test_box_sprite("sprWorldTestWanderer", {-4, -4, 3, 3});
+  world.frame();
+  world.frame();
+  EXPECT_EQ(wanderer->outside_view, 2);
+  EXPECT_EQ(wanderer->outside_room, 0);
+  wanderer->x = 803;
+  world.frame();
+  EXPECT_EQ(wanderer->outside_room, 0) << "still three pixels inside";
+  wanderer->x = 804;
+  world.frame();
+  EXPECT_EQ(wanderer->outside_room, 1);
+}
+
+TEST(RoomEntryTest, IterationIsOverASnapshot) {
+  World world;
+  world.enter(test_room("rmWorldTestA", 25, 14));
+  for (int made = 0; made < 5; ++made) world.create<objWanderer>(made, 0);
+  int visited = 0;
+  for (Instance* instance : world.all(objWanderer::info())) {
+    ++visited;
+    world.destroy(*instance);
+    world.create<objWanderer>(0, 0);
+  }
+  EXPECT_EQ(visited, 5);
+  EXPECT_EQ(world.count(objWanderer::info()), 5);
+}
+
+}  // namespace
