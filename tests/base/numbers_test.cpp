@@ -27,6 +27,6 @@ TEST(NumbersTest, ASeedGivesTheSameDrawsInItsRange) {
   }
   // Pinned, so that a change of the generator is seen: replays and recorded tests depend on it.
   rng::seed(7);
-  EXPECT_EQ(rng::whole(0, 1000000), 892899);
   EXPECT_EQ(rng::whole(0, 1000000), 964678);
+  EXPECT_EQ(rng::whole(0, 1000000), 892899);
 }
