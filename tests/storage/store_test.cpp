@@ -294,18 +294,23 @@ Map generation(int number) {
 }
 
 TEST_F(StoreTest, KilledWriterLeavesTheOldMapOrTheNewOneWhole) {
+  // Kill moments span a few writes, however fast this machine and build write.
+  const auto started = std::chrono::steady_clock::now();
   ASSERT_TRUE(store.save("Tovin0.sav", generation(0)));
+  const auto one_write = std::chrono::steady_clock::now() - started;
   std::mt19937 random(20260101);
-  std::uniform_int_distribution<int> moment_us(0, 6000);
+  std::uniform_int_distribution<std::int64_t> moment(0, 3 * one_write.count());
+
   int last = 0;
   int interrupted = 0;
+  int advanced = 0;
   const int rounds = short_run() ? 40 : 300;
   for (int round = 0; round < rounds; ++round) {
     const pid_t writer = ::fork();
     if (writer == 0) {
       for (int number = last + 1;; ++number) (void)store.save("Tovin0.sav", generation(number));
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(moment_us(random)));
+    std::this_thread::sleep_for(std::chrono::steady_clock::duration(moment(random)));
     ::kill(writer, SIGKILL);
     ::waitpid(writer, nullptr, 0);
     interrupted += fs::exists(folder / "Tovin0.sav.tmp");
@@ -316,11 +321,13 @@ TEST_F(StoreTest, KilledWriterLeavesTheOldMapOrTheNewOneWhole) {
     const int number = static_cast<int>(found->at("generation").number());
     ASSERT_GE(number, last) << "round " << round;
     ASSERT_EQ(*found, generation(number)) << "round " << round;
+    advanced += number > last;
     last = number;
   }
-  // The test means something only if some kills fell between the first byte and the rename.
+  // The test means something only if kills fell inside writes, and between them too.
   EXPECT_GT(interrupted, rounds / 20);
-  std::cout << interrupted << " of " << rounds << " kills fell inside a write; " << last << " maps written\n";
+  EXPECT_GT(advanced, rounds / 20);
+  std::cout << interrupted << " of " << rounds << " kills fell inside a write; " << advanced << " found a newer map\n";
 }
 
 }  // namespace
