@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/runtime/room.h"
+#include "platform/storage/store.h"
 
 // Number codes shared by the whole game.
 enum Area : int {
@@ -41,6 +42,11 @@ inline constexpr int no_bestiary_number = 9999;
 
 // A new global also takes its line in global_table.cpp, so that scripts and the save map can reach it.
 struct Globals {
+  // The three maps that the files keep whole.
+  storage::Map savedata;  // the game in progress
+  storage::Map options;
+  storage::Map gallery;  // the endings seen and the boss-rush record
+
   // Life, hearts and money.
   int hp = 4;
   int hp_max = 4;

@@ -171,6 +171,8 @@ std::vector<Instance*> World::all(TypeRef type) const {
 
 std::vector<Instance*> World::all() const { return all(Instance::info()); }
 
+std::vector<Instance*> World::all_frozen_or_not(TypeRef type) const { return MEMBERS(type.get()); }
+
 Instance* World::nearest(TypeRef type, double x, double y) const {
   Instance* best = nullptr;
   double best_distance = 0;

@@ -119,6 +119,8 @@ class World {
   Instance* first(TypeRef type) const;
   std::vector<Instance*> all(TypeRef type) const;  // a snapshot
   std::vector<Instance*> all() const;
+  // Frozen ones too: for what must reach an instance whatever its state, such as the end of a game.
+  std::vector<Instance*> all_frozen_or_not(TypeRef type) const;
   Instance* nearest(TypeRef type, double x, double y) const;
   template <class T>
   T* first() const {
