@@ -13,6 +13,11 @@ endif()
 
 if(GRAVEMOOR_SANITIZE)
   add_compile_options(-O1 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC's guess at uninitialised use misfires inside the standard library under the sanitizers (std::regex); the
+    # optimised build keeps the warning.
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()
