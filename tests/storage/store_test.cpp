@@ -284,20 +284,23 @@ TEST_F(StoreTest, FailedWriteSaysWhyAndKeepsTheOldFile) {
   }
 }
 
-// The map of one generation of writes: large enough that a kill often lands inside a write.
+// The map of one generation of writes: quick to make and long to write, so that kills often land inside a write.
 Map generation(int number) {
   Map map{{"generation", number}};
-  for (int index = 0; index < 2000; ++index) {
-    map["bestiary" + std::to_string(index)] = std::to_string(number * 7919 + index) + " kills";
+  for (int index = 0; index < 64; ++index) {
+    map["bestiary" + std::to_string(index)] = std::string(4000, static_cast<char>('a' + (number + index) % 26));
   }
   return map;
 }
 
 TEST_F(StoreTest, KilledWriterLeavesTheOldMapOrTheNewOneWhole) {
-  // Kill moments span a few writes, however fast this machine and build write.
-  const auto started = std::chrono::steady_clock::now();
-  ASSERT_TRUE(store.save("Tovin0.sav", generation(0)));
-  const auto one_write = std::chrono::steady_clock::now() - started;
+  // Kill moments span a few writes, however fast this machine and build write; the quickest of three is the measure.
+  auto one_write = std::chrono::steady_clock::duration::max();
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(store.save("Tovin0.sav", generation(0)));
+    one_write = std::min(one_write, std::chrono::steady_clock::now() - started);
+  }
   std::mt19937 random(20260101);
   std::uniform_int_distribution<std::int64_t> moment(0, 3 * one_write.count());
 
@@ -306,10 +309,18 @@ TEST_F(StoreTest, KilledWriterLeavesTheOldMapOrTheNewOneWhole) {
   int advanced = 0;
   const int rounds = short_run() ? 40 : 300;
   for (int round = 0; round < rounds; ++round) {
+    // The moment is counted from when the writer begins, not from the fork.
+    int started_writing[2];
+    ASSERT_EQ(::pipe(started_writing), 0);
     const pid_t writer = ::fork();
     if (writer == 0) {
+      (void)::write(started_writing[1], "!", 1);
       for (int number = last + 1;; ++number) (void)store.save("Tovin0.sav", generation(number));
     }
+    char signal_byte;
+    (void)::read(started_writing[0], &signal_byte, 1);
+    ::close(started_writing[0]);
+    ::close(started_writing[1]);
     std::this_thread::sleep_for(std::chrono::steady_clock::duration(moment(random)));
     ::kill(writer, SIGKILL);
     ::waitpid(writer, nullptr, 0);
