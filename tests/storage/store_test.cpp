@@ -284,6 +284,15 @@ TEST_F(StoreTest, FailedWriteSaysWhyAndKeepsTheOldFile) {
   }
 }
 
+TEST_F(StoreTest, MapTooLargeToLoadIsNotWritten) {
+  ASSERT_TRUE(store.save("Tovin0.sav", small_map));
+  const storage::Saved saved = store.save("Tovin0.sav", {{"long", std::string(storage::largest_file, 'x')}});
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(saved.reason, "Tovin0.sav: the map is too large to keep");
+  EXPECT_EQ(store.load("Tovin0.sav"), small_map);
+  EXPECT_EQ(files(), std::vector<std::string>{"Tovin0.sav"});
+}
+
 // The map of one generation of writes: quick to make and long to write, so that kills often land inside a write.
 Map generation(int number) {
   Map map{{"generation", number}};

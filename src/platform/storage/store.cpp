@@ -250,6 +250,8 @@ Saved Store::save(std::string_view name, const Map& map) const {
   };
 
   const std::string bytes = encode(map);
+  // A file that loading would refuse is not written at all.
+  if (bytes.size() > largest_file) return Saved{false, std::string(name) + ": the map is too large to keep"};
   Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
   if (file.get() < 0) return failed(errno);
   if (!write_all(file.get(), bytes)) return failed(errno);

@@ -11,7 +11,8 @@
 //               text     (kind 3) u32 length, the bytes
 //               room     (kind 4) u32 length, the room's name
 //   u32       CRC-32 of every byte before it
-// Keys and texts are any bytes, NULs included; each key appears once. A file longer than `largest_file` is not read.
+// Keys and texts are any bytes, NULs included; each key appears once. A file longer than `largest_file` is neither read
+// nor written.
 //
 // A file that is cut short, altered, too large, of a later version or not a map at all is never trusted and never
 // removed: it is renamed to NAME.damaged (or NAME.damaged.1, .2 ... when that is taken), logged, and counts as
