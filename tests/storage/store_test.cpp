@@ -180,7 +180,7 @@ TEST_F(StoreTest, DamagedFilesAreSetAsideAndCountAsMissing) {
     cases.push_back({"bit flipped in byte " + std::to_string(at), flipped});
   }
   cases.push_back({"a byte added", good + "!"});
-  cases.push_back({"a picture", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"});
+  cases.push_back({"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)});
   cases.push_back({"a text file", "volumeSFX=1\nvolumeBGM=1\n"});
   cases.push_back({"a later version", later_version(good)});
 
