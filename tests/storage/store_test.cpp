@@ -106,7 +106,7 @@ TEST_F(StoreTest, GivesBackEveryKeyAndValueExactlyAsWritten) {
                                        -limits::infinity(),
                                        limits::quiet_NaN(),
                                        std::bit_cast<double>(std::uint64_t{0x7ff4000000000123}),
-                                       9007199254740993.0};
+                                       0.1 + 0.2};
   Map map;
   for (std::size_t index = 0; index < numbers.size(); ++index) map["number " + std::to_string(index)] = numbers[index];
   map["yes"] = true;
