@@ -1,41 +1,35 @@
 // gravemoor-assets: compiles the text files of assets/ into the game's pack. It is run from the project's root.
+// Each kind of asset is a build step in a file of its own (see build_step.h); this file only runs them.
 
 #include <fstream>
 
-#include "assetc/code_names.h"
+#include "assetc/build_step.h"
 #include "assetc/command.h"
-#include "assetc/output.h"
-#include "assetc/rooms.h"
 
 namespace assetc {
 namespace {
 
 int build(const Command::Arguments& arguments) {
-  const CodeNames code_names = CodeNames::read(arguments[0]);
+  Build build;
+  build.code_names = CodeNames::read(arguments[0]);
   const std::string& folder = arguments[1];
 
-  Output output;
+  // Kinds whose steps are still to come have empty headers, so that game code may include them.
   for (const char* header : {"fonts", "map", "music", "rooms", "sounds"}) {
-    output.headers["assets/" + std::string(header) + ".h"];
+    build.output.headers["assets/" + std::string(header) + ".h"];
   }
   // Object types, for code that cannot see their classes.
-  Output::Header& types = output.headers["assets/types.h"];
+  Output::Header& types = build.output.headers["assets/types.h"];
   types.include = "platform/runtime/type.h";
   types.type = "Name";
   types.space = "types";
-  types.names.assign(code_names.types.begin(), code_names.types.end());
-  // Sprites.
+  types.names.assign(build.code_names.types.begin(), build.code_names.types.end());
 
-  // Fonts.
+  BuildStep::run_all(build);
 
-  // Sounds and music.
-
-  // Rooms, which need the sprites.
-  compile_rooms("assets/rooms", code_names, output);
-
-  output.write_headers(folder);
+  build.output.write_headers(folder);
   std::ofstream pack(folder + "/assets.pack", std::ios::binary);
-  if (!(pack << output.pack() << std::flush)) throw Error(folder + "/assets.pack: cannot be written");
+  if (!(pack << build.output.pack() << std::flush)) throw Error(folder + "/assets.pack: cannot be written");
   return 0;
 }
 

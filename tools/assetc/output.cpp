@@ -9,7 +9,9 @@ namespace assetc {
 void Output::keep(Item item) {
   const std::uint32_t hash = assets::hash_of(item.name);
   if (const auto earlier = items_.find(hash); earlier != items_.end()) {
-    item.where.fail(item.name + " clashes with " + earlier->second.name + " at " + earlier->second.where.text());
+    const Item& first = earlier->second;
+    if (first.name == item.name) item.where.fail(item.name + " is already defined at " + first.where.text());
+    item.where.fail(item.name + " clashes with " + first.name + " at " + first.where.text());
   }
   items_.emplace(hash, std::move(item));
 }

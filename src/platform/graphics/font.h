@@ -26,7 +26,7 @@ struct FontData {
   int space = 0;              // the advance of a space
   std::vector<Glyph> glyphs;  // in order of codepoint
 
-  // The glyph of a character, or of '?' when the font lacks it.
+  // The glyph of a character, or of '?' when the font lacks it; none when it lacks both.
   const Glyph* find(char32_t codepoint) const;
 
   void fields(auto& archive) { archive(line_height, space, glyphs); }
