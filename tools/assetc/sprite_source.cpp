@@ -1,7 +1,6 @@
 #include "assetc/sprite_source.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <optional>
 
@@ -261,22 +260,23 @@ class SpriteFile {
     const auto kind = words.size() > 1 ? kinds.find(words[1]) : kinds.end();
     if (kind == kinds.end()) line.fail("expected `shape ellipse`, `shape rect` or `shape polygon`");
     Shape shape{kind->second, {}, {}, {}};
-    std::size_t i = 2;
-    for (; i < words.size() && (std::isdigit(static_cast<unsigned char>(words[i][0])) || words[i][0] == '-'); ++i) {
-      shape.numbers.push_back(line.real(words[i]));
+    // Read from the end, since tones such as "2345" look like numbers: [outline C], then the tones.
+    std::size_t end = words.size();
+    if (end >= 4 && words[end - 2] == "outline") {
+      if (words[end - 1].size() != 1) line.fail("expected `outline COLOUR` after the tones");
+      shape.outline = palette_.index(words[end - 1][0], line);
+      end -= 2;
     }
+    if (end <= 2) line.fail("the shape needs a ramp, or its tones as colours");
+    for (const char tone : palette_.tones(words[--end], line)) shape.tones.push_back(palette_.index(tone, line));
+    for (std::size_t i = 2; i < end; ++i) shape.numbers.push_back(line.real(words[i]));
     const bool box_like = shape.kind != Shape::polygon;
     if (box_like ? shape.numbers.size() != 4 : shape.numbers.size() < 6 || shape.numbers.size() % 2) {
-      line.fail(box_like ? "a " + words[1] + " takes X Y WIDTH HEIGHT" : "a polygon takes three corners or more, X Y each");
+      line.fail(box_like ? "a " + words[1] + " takes X Y WIDTH HEIGHT, then its tones"
+                         : "a polygon takes three corners or more, X Y each, then its tones");
     }
-    if (box_like && (shape.numbers[2] <= 0 || shape.numbers[3] <= 0)) line.fail("a shape's width and height must be above 0");
-    if (i >= words.size()) line.fail("the shape needs a ramp, or its tones as colours");
-    for (const char tone : palette_.tones(words[i++], line)) shape.tones.push_back(palette_.index(tone, line));
-    if (i < words.size()) {
-      if (words[i] != "outline" || i + 2 != words.size() || words[i + 1].size() != 1) {
-        line.fail("expected `outline COLOUR` after the tones");
-      }
-      shape.outline = palette_.index(words[i + 1][0], line);
+    if (box_like && (shape.numbers[2] <= 0 || shape.numbers[3] <= 0)) {
+      line.fail("a shape's width and height must be above 0");
     }
     return shape;
   }

@@ -50,6 +50,11 @@ void draw_mask(Image& image, const Mask& mask, int origin_x, int origin_y, int s
   }
 }
 
+// The first frame of a row of frames carries the sprite's name; the others their numbers.
+std::string label(Sprite sprite, int frame) {
+  return frame == 0 ? std::string(sprite.name()) + " 0" : std::to_string(frame);
+}
+
 struct Cell {
   Sprite sprite;
   int frame = 0;
@@ -68,7 +73,7 @@ int draw_sheet(const Command::Arguments& arguments) {
   for (const std::string& name : names) sprites.push_back(Sprite::find(name));
 
   // Lay the frames out in rows, a new row for each sprite, wrapping where a sprite has many frames.
-  const int label_height = label_font->line_height * 2 + 4;
+  const int label_height = label_font->line_height + 2;
   std::vector<Cell> cells;
   int width = 0;
   int y = margin;
@@ -77,8 +82,8 @@ int draw_sheet(const Command::Arguments& arguments) {
     int x = margin;
     int row_height = 0;
     for (int frame = 0; frame < sprite->frames; ++frame) {
-      const int cell_width = std::max(sprite->width * scale, sheet::text_width(*label_font, std::string(sprite.name()) + " 00") * 2);
-      if (x + cell_width > widest_sheet && x > margin) {
+      const int cell_width = std::max(sprite->width * scale, sheet::text_width(*label_font, label(sprite, frame)));
+      if (x + cell_width > widest_sheet && x > margin) {  // wrap
         x = margin;
         y += row_height + margin;
       }
@@ -94,8 +99,7 @@ int draw_sheet(const Command::Arguments& arguments) {
   for (const Cell& cell : cells) {
     const SpriteData& sprite = *cell.sprite;
     const int scale = scale_for(sprite);
-    sheet::draw_text(image, *label_font, cell.x, cell.y, std::string(cell.sprite.name()) + " " + std::to_string(cell.frame),
-                     sheet::label_ink, 2);
+    sheet::draw_text(image, *label_font, cell.x, cell.y, label(cell.sprite, cell.frame), sheet::label_ink);
     const int left = cell.x;
     const int top = cell.y + label_height;
     image.fill(left, top, sprite.width * scale, sprite.height * scale, sheet::frame_ground);
