@@ -46,8 +46,9 @@ void read_strip(const Line& heading, const std::u32string& characters, const std
     const std::string& text = rows[y]->content;
     std::size_t start = text.find_first_not_of(" \t");
     for (std::size_t c = 0; c < characters.size(); ++c) {
-      if (start == std::string::npos) rows[y]->fail("the row has pictures for " + std::to_string(c) + " of " +
-                                                    std::to_string(characters.size()) + " characters");
+      if (start == std::string::npos)
+        rows[y]->fail("the row has pictures for " + std::to_string(c) + " of " + std::to_string(characters.size()) +
+                      " characters");
       const std::size_t end = std::min(text.find(' ', start), text.size());
       const std::string_view piece(text.data() + start, end - start);
       Glyph& glyph = strip[c];
@@ -56,12 +57,14 @@ void read_strip(const Line& heading, const std::u32string& characters, const std
         rows[y]->fail("the rows of '" + utf8(characters[c]) + "' differ in width");
       }
       for (const char dot : piece) {
-        if (dot != ink && dot != blank) rows[y]->fail(std::string("a glyph is drawn with '#' and '.', not '") + dot + "'");
+        if (dot != ink && dot != blank)
+          rows[y]->fail(std::string("a glyph is drawn with '#' and '.', not '") + dot + "'");
         glyph.pixels.push_back(dot == ink);
       }
       start = text.find_first_not_of(' ', end);
     }
-    if (start != std::string::npos) rows[y]->fail("the row has more pictures than the " + std::to_string(characters.size()) + " characters");
+    if (start != std::string::npos)
+      rows[y]->fail("the row has more pictures than the " + std::to_string(characters.size()) + " characters");
   }
   for (std::size_t c = 0; c < characters.size(); ++c) {
     Glyph& glyph = strip[c];

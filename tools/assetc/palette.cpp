@@ -17,8 +17,8 @@ Palette Palette::parse(const Source& source) {
     for (std::size_t i = 2; i < words.size(); ++i) {
       const std::string& entry = words[i];
       std::uint32_t rgb = 0;
-      const auto [end, error] = std::from_chars(entry.data() + std::min<std::size_t>(2, entry.size()),
-                                                entry.data() + entry.size(), rgb, 16);
+      const auto [end, error] =
+          std::from_chars(entry.data() + std::min<std::size_t>(2, entry.size()), entry.data() + entry.size(), rgb, 16);
       if (entry.size() != 8 || entry[1] != ':' || error != std::errc() || end != entry.data() + entry.size()) {
         line.fail("'" + entry + "' is not c:RRGGBB");
       }

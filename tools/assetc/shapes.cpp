@@ -85,7 +85,7 @@ void bevel(Coverage& coverage) {
       if (coverage.shade[y * w + x] < 0) continue;
       const double gx = (height_at(x + 1, y) - height_at(x - 1, y)) / 2;
       const double gy = (height_at(x, y + 1) - height_at(x, y - 1)) / 2;
-      const double slope = -(gx * light_x + gy * light_y);  // positive where the face turns to the light
+      const double slope = -(gx * light_x + gy * light_y);              // positive where the face turns to the light
       const double across = 0.5 - (double(x) / w + double(y) / h) / 2;  // a broad fall of light over the face
       coverage.shade[y * w + x] = std::clamp(0.5 + slope * 1.1 + across * 0.35, 0.0, 1.0);
     }

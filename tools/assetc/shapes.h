@@ -12,8 +12,8 @@ namespace assetc {
 struct Shape {
   enum Kind { ellipse, rectangle, polygon };
   Kind kind = rectangle;
-  std::vector<double> numbers;       // x y width height, or the corners x y x y ...
-  std::vector<std::uint8_t> tones;   // palette indices, dark to light
+  std::vector<double> numbers;          // x y width height, or the corners x y x y ...
+  std::vector<std::uint8_t> tones;      // palette indices, dark to light
   std::optional<std::uint8_t> outline;  // drawn on the shape's own edge pixels
 };
 

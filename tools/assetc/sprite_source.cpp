@@ -241,7 +241,8 @@ class SpriteFile {
     static const std::map<std::string, MaskPlan::Kind> kinds{
         {"bounds", MaskPlan::bounds}, {"pixels", MaskPlan::pixels}, {"box", MaskPlan::fixed}, {"none", MaskPlan::none}};
     const auto kind = words.size() > 1 ? kinds.find(words[1]) : kinds.end();
-    if (kind == kinds.end()) line.fail("expected `mask box LEFT TOP RIGHT BOTTOM`, `mask pixels`, `mask bounds` or `mask none`");
+    if (kind == kinds.end())
+      line.fail("expected `mask box LEFT TOP RIGHT BOTTOM`, `mask pixels`, `mask bounds` or `mask none`");
     MaskPlan plan{kind->second, {}};
     if (plan.kind == MaskPlan::fixed) {
       expect(line, words, 6, "mask box LEFT TOP RIGHT BOTTOM");
@@ -283,7 +284,8 @@ class SpriteFile {
 
   void begin_sprite(const Line& line, const Words& words) {
     finish();
-    if (words.size() != 2 && !(words.size() == 4 && words[2] == "mirror")) line.fail("expected `sprite NAME [mirror SPRITE]`");
+    if (words.size() != 2 && !(words.size() == 4 && words[2] == "mirror"))
+      line.fail("expected `sprite NAME [mirror SPRITE]`");
     sprite_ = SpriteDraft{words[1], line};
     if (words.size() == 4) sprite_->mirror_of = words[3];
   }
@@ -299,7 +301,8 @@ class SpriteFile {
       if (sprite.frames.empty()) sprite.where.fail("the sprite " + sprite.name + " has no frames");
       SpriteData& data = sprite.data;
       data.frames = static_cast<int>(sprite.frames.size());
-      for (const Canvas& canvas : sprite.frames) data.pixels.insert(data.pixels.end(), canvas.pixels.begin(), canvas.pixels.end());
+      for (const Canvas& canvas : sprite.frames)
+        data.pixels.insert(data.pixels.end(), canvas.pixels.begin(), canvas.pixels.end());
       data.masks = masks_of(sprite, sprite.mask.value_or(MaskPlan{}));
     }
     output_.add(sprite.name, std::move(sprite.data), sprite.where);

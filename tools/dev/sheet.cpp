@@ -16,10 +16,11 @@ constexpr int margin = 12;
 constexpr int widest_sheet = 1800;
 const Font label_font{"fntHUD"};
 
-// Big sprites are enlarged less, so that a boss fits a sheet.
+// Big sprites are enlarged less, so that a boss fits a sheet; a scale asked for holds for all.
+int asked_scale = 0;
 int scale_for(const SpriteData& sprite) {
   const int size = std::max(sprite.width, sprite.height);
-  return size > 200 ? 1 : size > 100 ? 2 : 4;
+  return asked_scale ? asked_scale : size > 200 ? 1 : size > 100 ? 2 : 4;
 }
 
 void outline(Image& image, int x, int y, int width, int height, std::uint32_t rgb) {
@@ -63,6 +64,7 @@ struct Cell {
 };
 
 int draw_sheet(const Command::Arguments& arguments) {
+  asked_scale = arguments.size() > 2 ? std::clamp(std::stoi(arguments[2]), 1, 16) : 0;
   std::vector<std::string> names;
   for (const Sprite sprite : Sprite::all()) {
     if (sprite.name().starts_with(arguments[0])) names.emplace_back(sprite.name());
@@ -117,8 +119,12 @@ int draw_sheet(const Command::Arguments& arguments) {
   return 0;
 }
 
-const Command command{Tool::workshop, "sheet", "PREFIX FILE.png",
-                      "every frame of the sprites whose names begin so, enlarged and labelled, with origin and mask", 2,
-                      2, draw_sheet};
+const Command command{Tool::workshop,
+                      "sheet",
+                      "PREFIX FILE.png [SCALE]",
+                      "every frame of the sprites whose names begin so, enlarged and labelled, with origin and mask",
+                      2,
+                      3,
+                      draw_sheet};
 
 }  // namespace

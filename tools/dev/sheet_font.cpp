@@ -83,7 +83,12 @@ int draw_font(const Command::Arguments& arguments) {
   return 0;
 }
 
-const Command command{Tool::workshop, "font", "NAME FILE.png [TEXT]",
-                      "a font's characters enlarged, and a text set in it on a message box", 2, 3, draw_font};
+const Command command{Tool::workshop,
+                      "font",
+                      "NAME FILE.png [TEXT]",
+                      "a font's characters enlarged, and a text set in it on a message box",
+                      2,
+                      3,
+                      draw_font};
 
 }  // namespace

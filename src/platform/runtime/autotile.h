@@ -28,10 +28,19 @@ enum class TileRole : std::uint8_t {
 inline constexpr int tile_role_count = 13;
 
 // The names that tile set files use for the roles, in the order above.
-inline constexpr std::array<std::string_view, tile_role_count> tile_role_names{
-    "fill",      "top",          "bottom",         "left",            "right",
-    "top_left",  "top_right",    "bottom_left",    "bottom_right",    "inner_top_left",
-    "inner_top_right", "inner_bottom_left", "inner_bottom_right"};
+inline constexpr std::array<std::string_view, tile_role_count> tile_role_names{"fill",
+                                                                               "top",
+                                                                               "bottom",
+                                                                               "left",
+                                                                               "right",
+                                                                               "top_left",
+                                                                               "top_right",
+                                                                               "bottom_left",
+                                                                               "bottom_right",
+                                                                               "inner_top_left",
+                                                                               "inner_top_right",
+                                                                               "inner_bottom_left",
+                                                                               "inner_bottom_right"};
 
 struct TileSetData {
   static constexpr std::string_view kind = "tileset";
