@@ -148,6 +148,8 @@ TEST(SpriteCompiler, ReportsFileLineAndReason) {
       {"sprite sprA\nsize 2 2\n", "hero.sprite:1: the sprite sprA has no frames"},
       {"sprite sprA\nsize 2 2\npart torso 0 0\n", "hero.sprite:3: no part torso is defined above"},
       {"sprite sprB mirror sprA\n", "hero.sprite:1: no sprite sprA is defined before this one"},
+      {"sprite sprA\nsize 1 1\nframe\nsprite sprB mirror sprA\norigin 0 0\n",
+       "hero.sprite:5: a mirrored sprite takes all but its mask and rate from sprA"},
       {"part p\n0\n\npart p\n1\n", "hero.sprite:4: the part p is already defined at hero.sprite:1"},
       {"sprite sprA\nsize 1 1\nframe\nsprite sprA\nsize 1 1\nframe\n",
        "hero.sprite:4: sprA is already defined at hero.sprite:1"},

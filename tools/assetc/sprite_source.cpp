@@ -191,6 +191,9 @@ class SpriteFile {
   void sprite_command(const Line& line, const Words& words) {
     SpriteDraft& sprite = *sprite_;
     const std::string& command = words[0];
+    if (sprite.mirror_of && command != "mask" && command != "rate") {
+      line.fail("a mirrored sprite takes all but its mask and rate from " + *sprite.mirror_of);
+    }
     if (command == "size") {
       expect(line, words, 3, "size WIDTH HEIGHT");
       if (!sprite.frames.empty()) line.fail("`size` must come before the first frame");
