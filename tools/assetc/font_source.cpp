@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assetc/build_step.h"
+#include "assetc/utf8.h"
 
 namespace assetc {
 namespace {
@@ -11,30 +12,14 @@ constexpr char ink = '#';
 constexpr char blank = '.';
 
 // The characters of a `glyphs` line, which is taken as written: there a '#' is a character, not a comment.
-std::u32string decode(const Where& where, std::string_view text) {
+std::u32string characters_of(const Where& where, std::string_view text) {
+  const auto decoded = decode_utf8(text);
+  if (!decoded) where.fail("the characters are not UTF-8");
   std::u32string characters;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (!length || i + length > text.size()) where.fail("the characters are not UTF-8");
-    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) code = code << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+  for (const char32_t code : *decoded) {
     if (code != ' ' && code != '\t') characters += code;
-    i += length;
   }
   return characters;
-}
-
-std::string utf8(char32_t code) {
-  std::string text;
-  if (code < 0x80) return text += static_cast<char>(code), text;
-  if (code < 0x800) {
-    text += static_cast<char>(0xC0 | code >> 6);
-  } else {
-    text += static_cast<char>(0xE0 | code >> 12);
-    text += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-  }
-  return text += static_cast<char>(0x80 | (code & 0x3F)), text;
 }
 
 // A strip of glyphs: each row holds every character's row, one space between characters.
@@ -54,7 +39,7 @@ void read_strip(const Line& heading, const std::u32string& characters, const std
       Glyph& glyph = strip[c];
       if (y == 0) glyph.width = static_cast<int>(piece.size());
       if (static_cast<int>(piece.size()) != glyph.width) {
-        rows[y]->fail("the rows of '" + utf8(characters[c]) + "' differ in width");
+        rows[y]->fail("the rows of '" + encode_utf8(characters[c]) + "' differ in width");
       }
       for (const char dot : piece) {
         if (dot != ink && dot != blank)
@@ -84,7 +69,7 @@ void read_strip(const Line& heading, const std::u32string& characters, const std
     glyph.offset_y = top;
     glyph.height = bottom - top;
     if (std::ranges::any_of(font.glyphs, [&](const Glyph& g) { return g.codepoint == glyph.codepoint; })) {
-      heading.fail("'" + utf8(glyph.codepoint) + "' is drawn twice");
+      heading.fail("'" + encode_utf8(glyph.codepoint) + "' is drawn twice");
     }
     font.glyphs.push_back(std::move(glyph));
   }
@@ -102,7 +87,7 @@ FontData compile_font(const Source& source) {
     if (words.empty()) continue;
     if (words[0] == "glyphs") {
       const std::size_t start = line.content.find("glyphs") + 6;
-      const std::u32string characters = decode(line, std::string_view(line.content).substr(start));
+      const std::u32string characters = characters_of(line, std::string_view(line.content).substr(start));
       if (characters.empty()) line.fail("`glyphs` names the characters that are drawn below it");
       std::vector<const Line*> rows;
       // Rows may begin with '#', so only a truly blank line ends them.

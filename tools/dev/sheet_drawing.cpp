@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assetc/utf8.h"
 #include "platform/graphics/color.h"
 
 namespace sheet {
@@ -16,18 +17,7 @@ void draw_frame(assetc::Image& image, const SpriteData& sprite, int frame, int x
   }
 }
 
-std::u32string decode(std::string_view text) {
-  std::u32string characters;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length && i + k < text.size(); ++k) code = code << 6 | (text[i + k] & 0x3F);
-    characters += code;
-    i += length;
-  }
-  return characters;
-}
+std::u32string decode(std::string_view text) { return assetc::decode_utf8(text).value_or(U"?"); }
 
 namespace {
 

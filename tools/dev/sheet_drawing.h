@@ -1,6 +1,7 @@
 // Drawing for the workshop's sheets: sprites enlarged, and lettering in the game's own fonts.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "assetc/image.h"
@@ -21,7 +22,7 @@ int draw_text(assetc::Image& image, const FontData& font, int x, int y, std::str
               int scale = 1);
 int text_width(const FontData& font, std::string_view text);
 
-// Characters of UTF-8 text.
+// Characters of UTF-8 text; text that is not UTF-8 reads as "?".
 std::u32string decode(std::string_view text);
 
 }  // namespace sheet

@@ -1,8 +1,10 @@
 // `font NAME FILE.png [TEXT]`: a font's every character, enlarged, then a text set in it as the game would, beside a
 // copy four times the size.
+#include <algorithm>
 #include <string>
 
 #include "assetc/command.h"
+#include "assetc/utf8.h"
 #include "dev/sheet_drawing.h"
 
 namespace {
@@ -54,9 +56,9 @@ int draw_font(const Command::Arguments& arguments) {
   const int cell_width = widest * scale + margin;
   const int cell_height = font->line_height * scale + margin;
   const int rows = (static_cast<int>(font->glyphs.size()) + columns - 1) / columns;
-  const int text_height = sheet::text_width(*font, "x") > 0 ? font->line_height * 8 : 0;
+  const int text_lines = static_cast<int>(std::ranges::count(text, '\n')) + 1;
   const int width = std::max(columns * cell_width, 400 * 2) + 2 * margin;
-  const int height = rows * cell_height + margin * 3 + text_height * 2 + 64 * 2;
+  const int height = rows * cell_height + margin * 3 + 64 * 2 + text_lines * font->line_height * 2;
   assetc::Image image(width, height, sheet::background);
 
   for (std::size_t i = 0; i < font->glyphs.size(); ++i) {
@@ -64,15 +66,7 @@ int draw_font(const Command::Arguments& arguments) {
     const int x = margin + static_cast<int>(i % columns) * cell_width;
     const int y = margin + static_cast<int>(i / columns) * cell_height;
     image.fill(x, y, glyph.advance * scale, font->line_height * scale, cell_ink);
-    std::u32string one(1, glyph.codepoint);
-    std::string letter;
-    if (glyph.codepoint < 0x80) {
-      letter = static_cast<char>(glyph.codepoint);
-    } else {
-      letter = "?";
-      if (glyph.codepoint == U'♦') letter = "♦";
-    }
-    sheet::draw_text(image, *font, x, y, letter, sheet::label_ink, scale);
+    sheet::draw_text(image, *font, x, y, assetc::encode_utf8(glyph.codepoint), sheet::label_ink, scale);
   }
   // The text twice the size, on the message box's 400 × 64 black.
   const int box_y = margin * 2 + rows * cell_height;
