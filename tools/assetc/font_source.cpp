@@ -115,7 +115,7 @@ namespace {
 
 void compile_fonts(Build& build) {
   auto& header = build.output.headers["assets/fonts.h"];
-  header = {"platform/graphics/font.h", "Font", {}};
+  header = {.include = "platform/graphics/font.h", .type = "Font"};
   for (const Source& source : read_sources(build.root + "/fonts", ".font")) {
     build.output.add(source.stem(), compile_font(source), {source.path, 1});
     header.names.push_back(source.stem());

@@ -11,7 +11,9 @@ void compile_sprite_files(Build& build) {
   for (const Source& source : read_sources(build.root + "/sprites", ".sprite")) {
     const auto relative = std::filesystem::path(source.path).lexically_relative(build.root).replace_extension(".h");
     build.output.headers["assets/" + relative.generic_string()] = {
-        "platform/graphics/sprite.h", "Sprite", compile_sprites(source, build.palette, build.output)};
+        .include = "platform/graphics/sprite.h",
+        .type = "Sprite",
+        .names = compile_sprites(source, build.palette, build.output)};
   }
 }
 
