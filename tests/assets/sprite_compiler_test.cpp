@@ -159,6 +159,7 @@ TEST(SpriteCompiler, ReportsFileLineAndReason) {
       {"sprite sprA\nsize 1 x\n", "hero.sprite:2: 'x' is not a whole number"},
       {"sprite sprA\nsize 1 1\nwobble 3\n", "hero.sprite:3: unknown command `wobble`"},
       {"size 1 1\n", "hero.sprite:1: `size` outside a sprite"},
+      {"\nsprite spr-A\n", "hero.sprite:2: 'spr-A' is not a name"},
       {"sprite sprA\nsize 4 4\nshape ellipse 0 0 4 steel\n", "hero.sprite:3: unknown colour 's'"},
       {"sprite sprA\nsize 4 4\nshape polygon 0 0 4 4 0123\n", "hero.sprite:3: a polygon takes three corners or more"},
       {"sprite sprA\nsize 4 4\nshape rect 0 0 4 4 0123 outline\n", "hero.sprite:3: unknown colour 'o'"},
@@ -171,6 +172,33 @@ TEST(SpriteCompiler, ReportsFileLineAndReason) {
   for (const auto& [text, error] : cases) {
     Output output;
     EXPECT_TRUE(failure_of(text, output).starts_with(error)) << text << "\ngave: " << failure_of(text, output);
+  }
+}
+
+TEST(SpriteCompiler, ReadsThePaletteInOrderOfListing) {
+  const assetc::Palette& palette = test_assets::palette();
+  EXPECT_EQ(palette.count, 8);
+  EXPECT_EQ(palette.data.colors[0], Color{0});
+  EXPECT_EQ(palette.data.colors[7], Color{0xff0000});
+  EXPECT_EQ(palette.index('b', {}), 6);
+  EXPECT_EQ(palette.tones("red", {}), "abc");
+
+  const struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"ramp a 0:000000\n\nramp b 0:ffffff\n", "palette.txt:3: '0' names two colours"},
+      {"ramp a 0:00000g\n", "palette.txt:1: '0:00000g' is not c:RRGGBB"},
+      {"ramp a .:000000\n", "palette.txt:1: '.' cannot name a colour"},
+      {"shade a 0:000000\n", "palette.txt:1: expected `ramp NAME c:RRGGBB ...`"},
+  };
+  for (const auto& [text, error] : cases) {
+    try {
+      assetc::Palette::parse(assetc::Source::from_text("palette.txt", text));
+      ADD_FAILURE() << text;
+    } catch (const assetc::Error& failure) {
+      EXPECT_EQ(std::string(failure.what()), error);
+    }
   }
 }
 

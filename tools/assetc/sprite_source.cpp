@@ -1,6 +1,7 @@
 #include "assetc/sprite_source.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <optional>
 
@@ -43,6 +44,14 @@ struct TileSetDraft {
   std::string sheet;
   TileSetData data;
 };
+
+// Game code names sprites by these, so they must be words of C++.
+void check_name(const Where& where, const std::string& name) {
+  const bool word =
+      !name.empty() && !std::isdigit(static_cast<unsigned char>(name[0])) &&
+      std::ranges::all_of(name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+  if (!word) where.fail("'" + name + "' is not a name: letters, digits and '_', not starting with a digit");
+}
 
 Box bounds_of(const Canvas& frame, int origin_x, int origin_y) {
   Box found{frame.width, frame.height, -1, -1};
@@ -289,6 +298,7 @@ class SpriteFile {
     finish();
     if (words.size() != 2 && !(words.size() == 4 && words[2] == "mirror"))
       line.fail("expected `sprite NAME [mirror SPRITE]`");
+    check_name(line, words[1]);
     sprite_ = SpriteDraft{words[1], line};
     if (words.size() == 4) sprite_->mirror_of = words[3];
   }
@@ -342,6 +352,7 @@ class SpriteFile {
   void begin_tile_set(const Line& line, const Words& words) {
     finish();
     expect(line, words, 3, "tileset NAME SHEET");
+    check_name(line, words[1]);
     const SpriteData* sheet = output_.find<SpriteData>(words[2]);
     if (!sheet) line.fail("no sprite " + words[2] + " is defined before this tile set");
     if (sheet->width != tile_size_px || sheet->height != tile_size_px) line.fail("a tile sheet's frames are 16 × 16");
