@@ -48,13 +48,17 @@ Coverage cover_ellipse(const std::vector<double>& n) {
       const double rim = u * u + v * v;
       if (rim > 1) continue;
       const double lit = u * light_x + v * light_y + std::sqrt(1 - rim) * light_z;
-      coverage.shade[row * coverage.width + column] = std::clamp((lit + 0.35) / 1.35, 0.0, 1.0);
+      // The lit side spans the ramp's lower and middle tones; only a small spot reaches its brightest.
+      const double facing = std::max(lit, 0.0);
+      coverage.shade[row * coverage.width + column] =
+          std::clamp(0.12 + 0.72 * facing + 0.3 * std::pow(facing, 12), 0.0, 1.0);
     }
   }
   return coverage;
 }
 
-// Flat faces with bevelled edges: an edge facing the light is bright, one facing away is dark.
+// Flat faces with bevelled edges: an edge facing the light is bright, one facing away is dark, and the face between
+// them takes the middle tone.
 void bevel(Coverage& coverage) {
   const int w = coverage.width;
   const int h = coverage.height;
@@ -85,9 +89,8 @@ void bevel(Coverage& coverage) {
       if (coverage.shade[y * w + x] < 0) continue;
       const double gx = (height_at(x + 1, y) - height_at(x - 1, y)) / 2;
       const double gy = (height_at(x, y + 1) - height_at(x, y - 1)) / 2;
-      const double slope = -(gx * light_x + gy * light_y);              // positive where the face turns to the light
-      const double across = 0.5 - (double(x) / w + double(y) / h) / 2;  // a broad fall of light over the face
-      coverage.shade[y * w + x] = std::clamp(0.5 + slope * 1.1 + across * 0.35, 0.0, 1.0);
+      const double slope = -(gx * light_x + gy * light_y);  // positive where the face turns to the light
+      coverage.shade[y * w + x] = std::clamp(0.5 + slope * 1.1, 0.0, 1.0);
     }
   }
 }
