@@ -78,6 +78,43 @@ TEST(SpriteCompiler, DrawsPartsCopiesFlipsAndMirrors) {
   EXPECT_EQ(left.rate, 0.25);
 }
 
+// The format as the artists first had it, comments and all.
+TEST(SpriteCompiler, ReadsTheFirstDraftOfTheFormat) {
+  Output output;
+  ASSERT_EQ(failure_of(R"(# comment
+part torso               # a reusable grid; its rows follow, up to the first blank line
+..00000..
+.0abba30.
+
+sprite sprTovinWalkR     # a sprite; everything up to the next `sprite` belongs to it
+size 24 32               # frame width and height
+origin 12 16             # the origin is the top-left corner of this pixel of the frame
+rate 0.15                # pictures a frame at animation speed 1
+mask box -5 -12 5 15     # left top right bottom from the origin, edges included; or `mask pixels` (each frame's own
+                         # drawn pixels), or `mask bounds` (each frame's bounding box), or `mask none`
+frame                    # a new frame
+grid 0 0                 # a grid with its top-left at (0, 0) of the frame; rows up to the first blank line
+....0000....
+...0abb30...
+
+part torso 3 8           # stamps a part at (3, 8); `part torso 3 8 flip` mirrors it left to right
+frame copy 0             # a new frame that starts as a copy of frame 0 (of this sprite)
+grid 0 20
+...1
+
+sprite sprTovinWalkL mirror sprTovinWalkR   # every frame mirrored, origin mirrored too
+)",
+                       output),
+            "");
+  const SpriteData& right = *output.find<SpriteData>("sprTovinWalkR");
+  EXPECT_EQ(right.frames, 2);
+  EXPECT_EQ(right.masks.size(), 1u);
+  EXPECT_EQ(right.masks[0].box, (Box{-5, -12, 5, 15}));
+  EXPECT_EQ(right.frame_pixels(0)[9 * 24 + 6], 6);   // the torso's 'b'
+  EXPECT_EQ(right.frame_pixels(1)[20 * 24 + 3], 2);  // the copy's own '1'
+  EXPECT_EQ(output.find<SpriteData>("sprTovinWalkL")->origin_x, 12);
+}
+
 TEST(SpriteCompiler, MakesEachKindOfMask) {
   Output output;
   ASSERT_EQ(failure_of(walker, output), "");
