@@ -56,6 +56,15 @@ std::string label(Sprite sprite, int frame) {
   return frame == 0 ? std::string(sprite.name()) + " 0" : std::to_string(frame);
 }
 
+// A cross on the origin's corner, edged in black so that it shows over any colour.
+void mark_origin(Image& image, int x, int y, int scale) {
+  const int arm = 2 * scale + 2;
+  image.fill(x - arm - 1, y - 1, 2 * arm + 3, 3, 0x000000);
+  image.fill(x - 1, y - arm - 1, 3, 2 * arm + 3, 0x000000);
+  image.fill(x - arm, y, 2 * arm + 1, 1, origin_ink);
+  image.fill(x, y - arm, 1, 2 * arm + 1, origin_ink);
+}
+
 struct Cell {
   Sprite sprite;
   int frame = 0;
@@ -112,8 +121,7 @@ int draw_sheet(const Command::Arguments& arguments) {
       draw_mask(image, sprite.masks[std::min<std::size_t>(cell.frame, sprite.masks.size() - 1)], origin_x, origin_y,
                 scale);
     }
-    image.fill(origin_x - 3, origin_y, 7, 1, origin_ink);
-    image.fill(origin_x, origin_y - 3, 1, 7, origin_ink);
+    mark_origin(image, origin_x, origin_y, scale);
   }
   image.save_png(arguments[1]);
   return 0;
