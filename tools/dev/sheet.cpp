@@ -51,26 +51,28 @@ void draw_mask(Image& image, const Mask& mask, int origin_x, int origin_y, int s
   }
 }
 
-// The first frame of a row of frames carries the sprite's name; the others their numbers.
-std::string label(Sprite sprite, int frame) {
-  return frame == 0 ? std::string(sprite.name()) + " 0" : std::to_string(frame);
-}
-
 // A cross on the origin's corner, edged in black so that it shows over any colour.
 void mark_origin(Image& image, int x, int y, int scale) {
-  const int arm = 2 * scale + 2;
+  const int arm = scale + 3;
   image.fill(x - arm - 1, y - 1, 2 * arm + 3, 3, 0x000000);
   image.fill(x - 1, y - arm - 1, 3, 2 * arm + 3, 0x000000);
   image.fill(x - arm, y, 2 * arm + 1, 1, origin_ink);
   image.fill(x, y - arm, 1, 2 * arm + 1, origin_ink);
 }
 
+// A frame's place on the sheet; frame -1 is the heading over a sprite's frames.
 struct Cell {
   Sprite sprite;
   int frame = 0;
   int x = 0;
   int y = 0;
 };
+
+std::string heading(Sprite sprite) {
+  const SpriteData& data = *sprite;
+  return std::string(sprite.name()) + "  " + std::to_string(data.width) + "x" + std::to_string(data.height) +
+         "  rate " + std::to_string(data.rate).substr(0, 4);
+}
 
 int draw_sheet(const Command::Arguments& arguments) {
   asked_scale = arguments.size() > 2 ? std::clamp(std::stoi(arguments[2]), 1, 16) : 0;
@@ -83,17 +85,20 @@ int draw_sheet(const Command::Arguments& arguments) {
   std::vector<Sprite> sprites;
   for (const std::string& name : names) sprites.push_back(Sprite::find(name));
 
-  // Lay the frames out in rows, a new row for each sprite, wrapping where a sprite has many frames.
-  const int label_height = label_font->line_height + 2;
+  // Lay the frames out in rows under each sprite's heading, wrapping where a sprite has many frames.
+  const int label_height = label_font->line_height + 8;  // room for the origin mark of a frame at 0 0
   std::vector<Cell> cells;
   int width = 0;
   int y = margin;
   for (const Sprite sprite : sprites) {
     const int scale = scale_for(*sprite);
+    cells.push_back({sprite, -1, margin, y});
+    width = std::max(width, margin + sheet::text_width(*label_font, heading(sprite)) + margin);
+    y += label_font->line_height + 4;
     int x = margin;
     int row_height = 0;
     for (int frame = 0; frame < sprite->frames; ++frame) {
-      const int cell_width = std::max(sprite->width * scale, sheet::text_width(*label_font, label(sprite, frame)));
+      const int cell_width = std::max(sprite->width * scale, sheet::text_width(*label_font, "000"));
       if (x + cell_width > widest_sheet && x > margin) {  // wrap
         x = margin;
         y += row_height + margin;
@@ -103,14 +108,18 @@ int draw_sheet(const Command::Arguments& arguments) {
       width = std::max(width, x);
       row_height = std::max(row_height, label_height + sprite->height * scale);
     }
-    y += row_height + margin;
+    y += row_height + margin * 2;
   }
 
   Image image(width, y, sheet::background);
   for (const Cell& cell : cells) {
     const SpriteData& sprite = *cell.sprite;
     const int scale = scale_for(sprite);
-    sheet::draw_text(image, *label_font, cell.x, cell.y, label(cell.sprite, cell.frame), sheet::label_ink);
+    if (cell.frame < 0) {
+      sheet::draw_text(image, *label_font, cell.x, cell.y, heading(cell.sprite), sheet::heading_ink);
+      continue;
+    }
+    sheet::draw_text(image, *label_font, cell.x, cell.y, std::to_string(cell.frame), sheet::label_ink);
     const int left = cell.x;
     const int top = cell.y + label_height;
     image.fill(left, top, sprite.width * scale, sprite.height * scale, sheet::frame_ground);

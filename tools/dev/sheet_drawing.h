@@ -12,7 +12,8 @@ namespace sheet {
 
 inline constexpr std::uint32_t background = 0x1c1c20;
 inline constexpr std::uint32_t frame_ground = 0x2a2a30;
-inline constexpr std::uint32_t label_ink = 0xd8d8d0;
+inline constexpr std::uint32_t label_ink = 0x9c9ca8;
+inline constexpr std::uint32_t heading_ink = 0xf0e0a0;
 
 // A frame's pixels in the master palette's colours, each as a square of `scale`.
 void draw_frame(assetc::Image& image, const SpriteData& sprite, int frame, int x, int y, int scale);
