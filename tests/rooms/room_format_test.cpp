@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "assetc/rooms.h"
+#include "platform/runtime/autotile.h"
 #include "platform/runtime/room.h"
 
 namespace {
@@ -27,6 +28,11 @@ class RoomFormatTest : public testing::Test {
   void write(const std::string& name, const std::string& text) { std::ofstream(folder / (name + ".room")) << text; }
   assetc::Output compile() {
     assetc::Output output;
+    TileSetData tiles;
+    tiles.frames[static_cast<int>(TileRole::fill)] = {4};
+    tiles.frames[static_cast<int>(TileRole::top)] = {1};
+    output.add("tilTest", tiles, {});
+    output.add("tilOther", tiles, {});
     assetc::compile_rooms(folder.string(), names, output);
     return output;
   }
@@ -54,7 +60,7 @@ std::string one_screen(const std::string& body_rows) {
 TEST_F(RoomFormatTest, AGridPlacesWallsAndLettersAndLinesPlaceTheRest) {
   write("entTest",
         "# One idea.\nroom entTest\nsize 1 1\ncode area_setup 0 1 14\n"
-        "key C objCandle 8 4\nkey S objSkeleton : delete_unless dash\n"
+        "tiles tilTest tilOther\nkey C objCandle 8 4\nkey S objSkeleton : delete_unless dash\n"
         "place objDoor 392 96 : door 16 176 entOther; delete_unless dash\n"
         "grid\n" +
             one_screen("C.S%") + "\n");
@@ -77,6 +83,12 @@ TEST_F(RoomFormatTest, AGridPlacesWallsAndLettersAndLinesPlaceTheRest) {
   EXPECT_EQ(room->placements[2].code[0].words, (std::vector<std::string>{"16", "176", "entOther"}));
   EXPECT_EQ(room->code.at(0).name, "area_setup");
   EXPECT_EQ(output.find<RoomData>("entOther")->columns, 50);
+  // Each material's tiles lie in its own layer, the open floor's top edge among them.
+  ASSERT_GE(room->layers.size(), 2u);
+  EXPECT_EQ(room->layers[0].name, "tiles");
+  EXPECT_EQ(room->layers[0].tiles[13 * 25 + 1], 2) << "the floor's top";
+  EXPECT_EQ(room->layers[0].tiles[5 * 25 + 6], 0) << "the second material is not in the first layer";
+  EXPECT_NE(room->layers[1].tiles[5 * 25 + 6], 0);
 }
 
 TEST_F(RoomFormatTest, MistakesNameTheirFileAndLine) {
@@ -92,13 +104,20 @@ TEST_F(RoomFormatTest, MistakesNameTheirFileAndLine) {
        "entTest.room:3: no room is called 'entNowhere'"},
       {"room entTest\nsize 1 1\ncode area_stup 0 1 2\n", "entTest.room:3: no room code is called 'area_stup'"},
       {"room entTest\nsize 1 1\nplace objDoor x 0\n", "entTest.room:3: 'x' is not a whole number"},
-      {"room entTest\nsize 1 1\ngrid\n" + one_screen("Q"), "entTest.room:9: no key says what 'Q' places"},
+      {"room entTest\nsize 1 1\ntiles tilTest\ngrid\n" + one_screen("Q"),
+       "entTest.room:10: no key says what 'Q' places"},
       {"room entTest\nsize 1 1\ngrid\n#####\n", "entTest.room:3: the grid has 1 rows; a room of this size has 14"},
       {"room entTest\nsize 1 1\nwobble\n", "entTest.room:3: 'wobble' is not a line of a room"},
       {"room entElsewhere\nsize 1 1\n",
        "entTest.room:1: the room entElsewhere must be in a file named entElsewhere.room"},
       {"room entTest\n", "entTest.room:1: the room needs its size: size SCREENS_WIDE SCREENS_HIGH"},
       {"room entTest\nsize 1 1\npiece sprNothing 0 0\n", "entTest.room:3: no sprite is called 'sprNothing'"},
+      {"room entTest\nsize 1 1\ngrid\n" + one_screen(""),
+       "entTest.room:1: the room has walls but no tile set: tiles NAME [SECOND]"},
+      {"room entTest\nsize 1 1\ntiles tilTest\ngrid\n" + one_screen("%"),
+       "entTest.room:3: '%' walls need a second tile set"},
+      {"room entTest\nsize 1 1\ntiles tilNone\ngrid\n" + one_screen(""),
+       "entTest.room:3: no tile set is called 'tilNone'"},
   };
   for (const Case& each : cases) {
     write("entTest", each.text);

@@ -1,9 +1,11 @@
 #include "assetc/rooms.h"
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
 
+#include "platform/runtime/autotile.h"
 #include "platform/runtime/room.h"
 
 namespace assetc {
@@ -33,6 +35,8 @@ struct Parsed {
   // Names to be checked once every room is known.
   std::vector<std::pair<std::string, Where>> rooms_named;
   std::vector<std::pair<std::string, Where>> sprites_named;
+  // The tile sets of the two materials, `#` and `%`.
+  std::vector<std::pair<std::string, Where>> tile_sets;
 };
 
 bool looks_like_room(const std::string& word) {
@@ -159,6 +163,9 @@ Parsed parse(const Source& source, const CodeNames& names) {
       if (!room.grid.empty()) line.fail("a room has one grid");
       in_grid = true;
       room.grid_where = line;
+    } else if (command == "tiles" && (words.size() == 2 || words.size() == 3)) {
+      if (!room.tile_sets.empty()) line.fail("a room names its tile sets once");
+      for (std::size_t index = 1; index < words.size(); ++index) room.tile_sets.emplace_back(words[index], line);
     } else if (command == "back" && words.size() == 2) {
       back.tile_sheet = Sprite(words[1]);
       room.sprites_named.emplace_back(words[1], line);
@@ -232,6 +239,34 @@ Parsed parse(const Source& source, const CodeNames& names) {
   return room;
 }
 
+// The terrain's tiles, a layer for each material. Each material picks its edges as though every wall were its own,
+// so that where two materials meet neither shows a false edge.
+void lay_terrain(Parsed& room, const Output& output) {
+  RoomData& data = room.data;
+  const bool has_second = std::ranges::find(data.walls, 2) != data.walls.end();
+  if (room.tile_sets.empty()) {
+    if (std::ranges::any_of(data.walls, [](std::uint8_t wall) { return wall != 0; })) {
+      room.where.fail("the room has walls but no tile set: tiles NAME [SECOND]");
+    }
+    return;
+  }
+  if (has_second && room.tile_sets.size() < 2) room.tile_sets.front().second.fail("'%' walls need a second tile set");
+  for (std::size_t material = 0; material < room.tile_sets.size(); ++material) {
+    const auto& [name, where] = room.tile_sets[material];
+    const TileSetData* tiles = output.find<TileSetData>(name);
+    if (!tiles) where.fail("no tile set is called '" + name + "'");
+    std::vector<std::uint16_t> picked = pick_tiles(*tiles, data.columns, data.rows, data.walls);
+    for (std::size_t cell = 0; cell < picked.size(); ++cell) {
+      if (data.walls[cell] != material + 1) picked[cell] = 0;
+    }
+    Layer layer{material == 0 ? "tiles" : "tiles2", 100};
+    layer.tile_sheet = tiles->sheet;
+    layer.columns = data.columns;
+    layer.tiles = std::move(picked);
+    data.layers.insert(data.layers.begin() + static_cast<long>(material), std::move(layer));
+  }
+}
+
 }  // namespace
 
 void compile_rooms(const std::string& folder, const CodeNames& code_names, Output& output) {
@@ -249,6 +284,7 @@ void compile_rooms(const std::string& folder, const CodeNames& code_names, Outpu
     for (const auto& [name, where] : room.sprites_named) {
       if (!output.find<SpriteData>(name)) where.fail("no sprite is called '" + name + "'");
     }
+    lay_terrain(room, output);
     header.names.push_back(room.name);
     output.add(room.name, std::move(room.data), room.where);
   }
