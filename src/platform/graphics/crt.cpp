@@ -1,0 +1,187 @@
+#include "platform/graphics/crt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/graphics/color.h"
+
+namespace {
+
+constexpr float pi = std::numbers::pi_v<float>;
+
+float channel(std::uint32_t argb, int shift) { return static_cast<float>(argb >> shift & 0xff) / 255.0f; }
+
+int to_byte(float value) { return static_cast<int>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// A pattern's brightness from 0 to 1 at (x, y), repeating; none without a pattern.
+float pattern_at(const Sprite& pattern, int x, int y, float otherwise) {
+  if (!pattern) return otherwise;
+  const SpriteData& data = *pattern;
+  if (data.width <= 0 || data.height <= 0 || data.frames <= 0) return otherwise;
+  const int index = data.frame_pixels(0)[(y % data.height) * data.width + x % data.width];
+  if (index == 0) return 0;
+  const std::uint32_t rgb = master_palette->colors[index].rgb;
+  return 0.299f * channel(rgb, 16) + 0.587f * channel(rgb, 8) + 0.114f * channel(rgb, 0);
+}
+
+// A pattern's brightness at a share (0 to 1) of the way down its first column.
+float pattern_down(const Sprite& pattern, float share, float otherwise) {
+  if (!pattern || pattern->height <= 0) return otherwise;
+  return pattern_at(pattern, 0, std::min(static_cast<int>(share * static_cast<float>(pattern->height)), pattern->height - 1),
+                    otherwise);
+}
+
+// A grain from 0 to 1 that changes with every sample, line and frame.
+float grain(std::uint64_t x, std::uint64_t line, std::uint64_t frame) {
+  std::uint64_t bits = x * 0x9e3779b97f4a7c15 ^ line * 0xbf58476d1ce4e5b9 ^ frame * 0x94d049bb133111eb;
+  bits ^= bits >> 31;
+  bits *= 0xd6e8feb86659fd93;
+  bits ^= bits >> 29;
+  return static_cast<float>(bits >> 40) / static_cast<float>(1 << 24);
+}
+
+// A running average over 2 × radius + 1 samples, the ends held.
+void blur(const std::vector<float>& from, std::vector<float>& to, int radius) {
+  const int size = static_cast<int>(from.size());
+  to.resize(size);
+  if (radius <= 0) {
+    to = from;
+    return;
+  }
+  const auto at = [&](int i) { return from[std::clamp(i, 0, size - 1)]; };
+  float sum = 0;
+  for (int i = -radius; i <= radius; ++i) sum += at(i);
+  const float share = 1.0f / static_cast<float>(2 * radius + 1);
+  for (int i = 0; i < size; ++i) {
+    to[i] = sum * share;
+    sum += at(i + radius + 1) - at(i - radius);
+  }
+}
+
+// Colour carried beside the brightness: where the composite artefacts happen.
+void composite_pass(const CrtSettings::Composite& settings, int scale, int line, std::uint64_t frame,
+                    std::vector<float>& luma, std::vector<float>& in_phase, std::vector<float>& quadrature,
+                    std::vector<float>& spare) {
+  const int size = static_cast<int>(luma.size());
+  const int colour_blur = static_cast<int>(std::lround(settings.distortion * 4 * scale));
+  blur(in_phase, spare, colour_blur);
+  in_phase.swap(spare);
+  blur(quadrature, spare, colour_blur);
+  quadrature.swap(spare);
+  // The carrier turns a quarter each sample and flips each line and frame, so its dots crawl.
+  const float start = pi * static_cast<float>((line + frame) % 2);
+  for (int x = 0; x < size; ++x) {
+    const float phase = start + pi / 2 * static_cast<float>(x % 4);
+    const float carrier_i = std::cos(phase), carrier_q = std::sin(phase);
+    const float edge = luma[std::min(x + 1, size - 1)] - luma[std::max(x - 1, 0)];
+    const float dots = static_cast<float>(settings.artefact) * 2 * (in_phase[x] * carrier_i + quadrature[x] * carrier_q);
+    in_phase[x] += static_cast<float>(settings.fringing) * edge * carrier_i * 0.5f;
+    quadrature[x] += static_cast<float>(settings.fringing) * edge * carrier_q * 0.5f;
+    luma[x] += dots;
+  }
+  // Bleeding: each sample keeps some of the colour to its left.
+  const float kept = settings.bleeding > 0 ? std::pow(static_cast<float>(settings.bleeding) * 0.5f, 1.0f / scale) : 0;
+  for (int x = 1; x < size; ++x) {
+    in_phase[x] += (in_phase[x - 1] - in_phase[x]) * kept;
+    quadrature[x] += (quadrature[x - 1] - quadrature[x]) * kept;
+  }
+}
+
+}  // namespace
+
+const Surface& Presenter::present(const Surface& game) {
+  if (!crt.enabled || game.width <= 0 || game.height <= 0) return game;
+  ++frame_;
+  const int lines = std::max(1, crt.lines);
+  const int width = game.width * scale;
+  if (output_.width != width || output_.height != lines * scale) output_ = Surface(width, lines * scale);
+  // The beam's brightness on each output row: bright in the middle of a scanline, dark between two.
+  beam_.assign(output_.height, 1.0f);
+  if (crt.scanlines.on && crt.scanlines.lines > 0) {
+    const float period = static_cast<float>(output_.height) / static_cast<float>(crt.scanlines.lines);
+    for (int row = 0; row < output_.height; ++row) {
+      const float within = std::fmod(static_cast<float>(row) + 0.5f, period) / period;
+      const float across = within - 0.5f;
+      const float own = std::exp(-across * across / (2 * 0.35f * 0.35f));
+      const float shape = pattern_down(crt.scanlines.pattern, within, own);
+      beam_[row] = 1 - static_cast<float>(crt.scanlines.magnitude) * (1 - shape);
+    }
+  }
+  for (int line = 0; line < lines; ++line) filter_line(game, line);
+  return output_;
+}
+
+void Presenter::filter_line(const Surface& game, int line) {
+  const int width = output_.width;
+  const int source_row = std::min(game.height - 1, line * game.height / std::max(1, crt.lines));
+  const std::uint32_t* source = game.pixels.data() + static_cast<std::size_t>(source_row) * game.width;
+  luma_.resize(width), in_phase_.resize(width), quadrature_.resize(width);
+  for (int x = 0; x < width; ++x) {
+    const std::uint32_t argb = source[x / scale];
+    const float r = channel(argb, 16), g = channel(argb, 8), b = channel(argb, 0);
+    luma_[x] = 0.299f * r + 0.587f * g + 0.114f * b;
+    in_phase_[x] = 0.596f * r - 0.274f * g - 0.322f * b;
+    quadrature_[x] = 0.211f * r - 0.523f * g + 0.312f * b;
+  }
+  if (crt.noise.on && crt.noise.magnitude != 0) {
+    const float magnitude = static_cast<float>(crt.noise.magnitude);
+    const int shift = static_cast<int>(frame_ * 7919 % 4096);
+    for (int x = 0; x < width; ++x) {
+      const float speck = crt.noise.pattern ? pattern_at(crt.noise.pattern, x + shift, line + shift, 0)
+                                            : grain(x, line, frame_);
+      luma_[x] *= 1 + magnitude * speck;
+    }
+  }
+  if (crt.composite.on) {
+    const int passes = crt.composite.second_pass ? 2 : 1;
+    for (int pass = 0; pass < passes; ++pass) {
+      composite_pass(crt.composite, scale, line, frame_ + pass, luma_, in_phase_, quadrature_, blurred_);
+    }
+  }
+  if (crt.television.on) {
+    const auto& tv = crt.television;
+    blur(luma_, blurred_, scale / 2 + 1);
+    for (int x = 0; x < width; ++x) {
+      float y = luma_[x] + static_cast<float>(tv.sharpness) * 2 * (luma_[x] - blurred_[x]);
+      y = (y - 0.5f) * (1 + static_cast<float>(tv.contrast)) + 0.5f + static_cast<float>(tv.brightness);
+      luma_[x] = y;
+      in_phase_[x] *= static_cast<float>(tv.saturation);
+      quadrature_[x] *= static_cast<float>(tv.saturation);
+    }
+  }
+  red_.resize(width), green_.resize(width), blue_.resize(width);
+  for (int x = 0; x < width; ++x) {
+    const float y = luma_[x], i = in_phase_[x], q = quadrature_[x];
+    red_[x] = y + 0.956f * i + 0.621f * q;
+    green_[x] = y - 0.272f * i - 0.647f * q;
+    blue_[x] = y - 1.106f * i + 1.703f * q;
+  }
+  // Chromatic aberration: red and blue drift apart, most at the sides.
+  const bool aberration = crt.aberration.on && crt.aberration.magnitude != 0;
+  const auto sample = [&](const std::vector<float>& values, float at) {
+    at = std::clamp(at, 0.0f, static_cast<float>(width - 1));
+    const int left = static_cast<int>(at);
+    const int right = std::min(left + 1, width - 1);
+    const float share = at - static_cast<float>(left);
+    return values[left] + (values[right] - values[left]) * share;
+  };
+  const float half = static_cast<float>(width) / 2;
+  for (int row = 0; row < scale; ++row) {
+    std::uint32_t* out = output_.pixels.data() + static_cast<std::size_t>(line * scale + row) * width;
+    const float beam = beam_[line * scale + row];
+    for (int x = 0; x < width; ++x) {
+      float r = red_[x], b = blue_[x];
+      if (aberration) {
+        const float side = std::abs(static_cast<float>(x) - half) / half;
+        const float reach = pattern_at(crt.aberration.pattern, x / scale, 0, side);
+        const float shift = static_cast<float>(crt.aberration.magnitude) * static_cast<float>(scale) * reach;
+        r = sample(red_, static_cast<float>(x) - shift);
+        b = sample(blue_, static_cast<float>(x) + shift);
+      }
+      out[x] = 0xff000000u | static_cast<std::uint32_t>(to_byte(r * beam)) << 16 |
+               static_cast<std::uint32_t>(to_byte(green_[x] * beam)) << 8 |
+               static_cast<std::uint32_t>(to_byte(b * beam));
+    }
+  }
+}
