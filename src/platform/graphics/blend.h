@@ -43,7 +43,7 @@ constexpr std::uint32_t tinted(std::uint32_t argb_value, std::uint32_t tint_rgb)
 
 // Lays the colour `rgb` (its top byte ignored) at `alpha` (0 to 255) over `under`.
 template <Blend mode>
-inline void lay(std::uint32_t& under, std::uint32_t rgb, int alpha) {
+[[gnu::always_inline]] inline void lay(std::uint32_t& under, std::uint32_t rgb, int alpha) {
   if constexpr (mode == Blend::normal) {
     if (alpha >= 255) {
       under = opaque | rgb;
@@ -52,10 +52,14 @@ inline void lay(std::uint32_t& under, std::uint32_t rgb, int alpha) {
     if (alpha <= 0) return;
     const int under_alpha = alpha_of(under);
     if (under_alpha == 255) {
-      const int rest = 255 - alpha;
-      under = argb(255, times(channel(rgb, 16), alpha) + times(channel(under, 16), rest),
-                   times(channel(rgb, 8), alpha) + times(channel(under, 8), rest),
-                   times(channel(rgb, 0), alpha) + times(channel(under, 0), rest));
+      // (colour × alpha + under × (255 - alpha)) / 255, rounded, with red and blue worked side by side.
+      const std::uint32_t rest = 255 - static_cast<std::uint32_t>(alpha);
+      const std::uint32_t a = static_cast<std::uint32_t>(alpha);
+      std::uint32_t red_blue = (rgb & 0xff00ff) * a + (under & 0xff00ff) * rest + 0x800080;
+      red_blue = (red_blue + (red_blue >> 8 & 0xff00ff)) >> 8 & 0xff00ff;
+      std::uint32_t green = ((rgb & 0xff00) * a + (under & 0xff00) * rest + 0x8000) >> 8;
+      green = (green + (green >> 8)) & 0xff00;
+      under = opaque | red_blue | green;
       return;
     }
     // Over a see-through pixel, as on an off-screen surface: the colours mix by how much of each shows.

@@ -183,8 +183,9 @@ class Canvas {
                     const Look& look, bool from_origin);
   // With a silhouette colour, inline pictures are drawn flat in it, as for an outline.
   void draw_text(double x, double y, const text::Layout& layout, const Color* silhouette, Color ink);
-  template <class Shade>
-  void fill_polygon(const Vec* corners, int count, Shade shade);
+  // A convex polygon; `shade_row` gives the colour along the row through a height.
+  template <class RowShader>
+  void fill_polygon(const Vec* corners, int count, RowShader shade_row);
   template <class Shade>
   void fill_ellipse_shaded(double x1, double y1, double x2, double y2, double inner_shrink, Shade shade);
 

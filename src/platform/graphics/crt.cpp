@@ -12,8 +12,6 @@ constexpr float pi = std::numbers::pi_v<float>;
 
 float channel(std::uint32_t argb, int shift) { return static_cast<float>(argb >> shift & 0xff) / 255.0f; }
 
-int to_byte(float value) { return static_cast<int>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
 // A pattern's brightness from 0 to 1 at (x, y), repeating; none without a pattern.
 float pattern_at(const Sprite& pattern, int x, int y, float otherwise) {
   if (!pattern) return otherwise;
@@ -45,7 +43,7 @@ float grain(std::uint64_t x, std::uint64_t line, std::uint64_t frame) {
 void blur(const std::vector<float>& from, std::vector<float>& to, int radius) {
   const int size = static_cast<int>(from.size());
   to.resize(size);
-  if (radius <= 0) {
+  if (radius <= 0 || size == 0) {
     to = from;
     return;
   }
@@ -53,10 +51,10 @@ void blur(const std::vector<float>& from, std::vector<float>& to, int radius) {
   float sum = 0;
   for (int i = -radius; i <= radius; ++i) sum += at(i);
   const float share = 1.0f / static_cast<float>(2 * radius + 1);
-  for (int i = 0; i < size; ++i) {
-    to[i] = sum * share;
-    sum += at(i + radius + 1) - at(i - radius);
-  }
+  int i = 0;
+  for (; i <= radius && i < size; ++i) to[i] = sum * share, sum += at(i + radius + 1) - at(i - radius);
+  for (; i < size - radius - 1; ++i) to[i] = sum * share, sum += from[i + radius + 1] - from[i - radius];
+  for (; i < size; ++i) to[i] = sum * share, sum += at(i + radius + 1) - at(i - radius);
 }
 
 // Colour carried beside the brightness: where the composite artefacts happen.
@@ -70,14 +68,16 @@ void composite_pass(const CrtSettings::Composite& settings, int scale, int line,
   blur(quadrature, spare, colour_blur);
   quadrature.swap(spare);
   // The carrier turns a quarter each sample and flips each line and frame, so its dots crawl.
-  const float start = pi * static_cast<float>((line + frame) % 2);
+  const float flip = (line + frame) % 2 ? -1.0f : 1.0f;
+  const float carrier_i[4] = {flip, 0, -flip, 0};
+  const float carrier_q[4] = {0, flip, 0, -flip};
+  const float artefact = static_cast<float>(settings.artefact) * 2;
+  const float fringing = static_cast<float>(settings.fringing) * 0.5f;
   for (int x = 0; x < size; ++x) {
-    const float phase = start + pi / 2 * static_cast<float>(x % 4);
-    const float carrier_i = std::cos(phase), carrier_q = std::sin(phase);
     const float edge = luma[std::min(x + 1, size - 1)] - luma[std::max(x - 1, 0)];
-    const float dots = static_cast<float>(settings.artefact) * 2 * (in_phase[x] * carrier_i + quadrature[x] * carrier_q);
-    in_phase[x] += static_cast<float>(settings.fringing) * edge * carrier_i * 0.5f;
-    quadrature[x] += static_cast<float>(settings.fringing) * edge * carrier_q * 0.5f;
+    const float dots = artefact * (in_phase[x] * carrier_i[x % 4] + quadrature[x] * carrier_q[x % 4]);
+    in_phase[x] += fringing * edge * carrier_i[x % 4];
+    quadrature[x] += fringing * edge * carrier_q[x % 4];
     luma[x] += dots;
   }
   // Bleeding: each sample keeps some of the colour to its left.
@@ -108,17 +108,35 @@ const Surface& Presenter::present(const Surface& game) {
       beam_[row] = 1 - static_cast<float>(crt.scanlines.magnitude) * (1 - shape);
     }
   }
+  // Where each output column reads the signal, red and blue apart by the aberration.
+  const int samples = game.width * samples_per_pixel;
+  const bool aberration = crt.aberration.on && crt.aberration.magnitude != 0;
+  const float half = static_cast<float>(width) / 2;
+  for (Reading& reading : readings_) reading.resize(width);
+  for (int x = 0; x < width; ++x) {
+    const float at = (static_cast<float>(x) + 0.5f) * samples_per_pixel / static_cast<float>(scale) - 0.5f;
+    const float side = std::abs(static_cast<float>(x) - half) / half;
+    const float shift = aberration ? static_cast<float>(crt.aberration.magnitude) * samples_per_pixel *
+                                         pattern_at(crt.aberration.pattern, x / scale, 0, side)
+                                   : 0;
+    const float places[3] = {at - shift, at, at + shift};
+    for (int c = 0; c < 3; ++c) {
+      const float place = std::min(std::max(places[c], 0.0f), static_cast<float>(samples - 1));
+      readings_[c].index[x] = std::min(static_cast<int>(place), samples - 2);
+      readings_[c].share[x] = place - static_cast<float>(readings_[c].index[x]);
+    }
+  }
   for (int line = 0; line < lines; ++line) filter_line(game, line);
   return output_;
 }
 
 void Presenter::filter_line(const Surface& game, int line) {
-  const int width = output_.width;
+  const int samples = game.width * samples_per_pixel;
   const int source_row = std::min(game.height - 1, line * game.height / std::max(1, crt.lines));
   const std::uint32_t* source = game.pixels.data() + static_cast<std::size_t>(source_row) * game.width;
-  luma_.resize(width), in_phase_.resize(width), quadrature_.resize(width);
-  for (int x = 0; x < width; ++x) {
-    const std::uint32_t argb = source[x / scale];
+  luma_.resize(samples), in_phase_.resize(samples), quadrature_.resize(samples);
+  for (int x = 0; x < samples; ++x) {
+    const std::uint32_t argb = source[x / samples_per_pixel];
     const float r = channel(argb, 16), g = channel(argb, 8), b = channel(argb, 0);
     luma_[x] = 0.299f * r + 0.587f * g + 0.114f * b;
     in_phase_[x] = 0.596f * r - 0.274f * g - 0.322f * b;
@@ -127,22 +145,22 @@ void Presenter::filter_line(const Surface& game, int line) {
   if (crt.noise.on && crt.noise.magnitude != 0) {
     const float magnitude = static_cast<float>(crt.noise.magnitude);
     const int shift = static_cast<int>(frame_ * 7919 % 4096);
-    for (int x = 0; x < width; ++x) {
-      const float speck = crt.noise.pattern ? pattern_at(crt.noise.pattern, x + shift, line + shift, 0)
-                                            : grain(x, line, frame_);
+    for (int x = 0; x < samples; ++x) {
+      const float speck =
+          crt.noise.pattern ? pattern_at(crt.noise.pattern, x + shift, line + shift, 0) : grain(x, line, frame_);
       luma_[x] *= 1 + magnitude * speck;
     }
   }
   if (crt.composite.on) {
     const int passes = crt.composite.second_pass ? 2 : 1;
     for (int pass = 0; pass < passes; ++pass) {
-      composite_pass(crt.composite, scale, line, frame_ + pass, luma_, in_phase_, quadrature_, blurred_);
+      composite_pass(crt.composite, samples_per_pixel, line, frame_ + pass, luma_, in_phase_, quadrature_, blurred_);
     }
   }
   if (crt.television.on) {
     const auto& tv = crt.television;
-    blur(luma_, blurred_, scale / 2 + 1);
-    for (int x = 0; x < width; ++x) {
+    blur(luma_, blurred_, 1);
+    for (int x = 0; x < samples; ++x) {
       float y = luma_[x] + static_cast<float>(tv.sharpness) * 2 * (luma_[x] - blurred_[x]);
       y = (y - 0.5f) * (1 + static_cast<float>(tv.contrast)) + 0.5f + static_cast<float>(tv.brightness);
       luma_[x] = y;
@@ -150,38 +168,32 @@ void Presenter::filter_line(const Surface& game, int line) {
       quadrature_[x] *= static_cast<float>(tv.saturation);
     }
   }
-  red_.resize(width), green_.resize(width), blue_.resize(width);
-  for (int x = 0; x < width; ++x) {
+  std::vector<float>* rgb[3] = {&red_, &green_, &blue_};
+  for (std::vector<float>* values : rgb) values->resize(samples);
+  for (int x = 0; x < samples; ++x) {
     const float y = luma_[x], i = in_phase_[x], q = quadrature_[x];
-    red_[x] = y + 0.956f * i + 0.621f * q;
-    green_[x] = y - 0.272f * i - 0.647f * q;
-    blue_[x] = y - 1.106f * i + 1.703f * q;
+    red_[x] = (y + 0.956f * i + 0.621f * q) * 255.0f;
+    green_[x] = (y - 0.272f * i - 0.647f * q) * 255.0f;
+    blue_[x] = (y - 1.106f * i + 1.703f * q) * 255.0f;
   }
-  // Chromatic aberration: red and blue drift apart, most at the sides.
-  const bool aberration = crt.aberration.on && crt.aberration.magnitude != 0;
-  const auto sample = [&](const std::vector<float>& values, float at) {
-    at = std::clamp(at, 0.0f, static_cast<float>(width - 1));
-    const int left = static_cast<int>(at);
-    const int right = std::min(left + 1, width - 1);
-    const float share = at - static_cast<float>(left);
-    return values[left] + (values[right] - values[left]) * share;
-  };
-  const float half = static_cast<float>(width) / 2;
+  // The line once at full width, then a row for each of its output rows, dimmed by the beam.
+  const int width = output_.width;
+  line_.resize(width * 3);
+  for (int c = 0; c < 3; ++c) {
+    const std::vector<float>& values = *rgb[c];
+    const Reading& reading = readings_[c];
+    for (int x = 0; x < width; ++x) {
+      const int index = reading.index[x];
+      const float value = values[index] + (values[index + 1] - values[index]) * reading.share[x];
+      line_[x * 3 + c] = std::min(std::max(value, 0.0f), 255.0f);
+    }
+  }
   for (int row = 0; row < scale; ++row) {
     std::uint32_t* out = output_.pixels.data() + static_cast<std::size_t>(line * scale + row) * width;
     const float beam = beam_[line * scale + row];
     for (int x = 0; x < width; ++x) {
-      float r = red_[x], b = blue_[x];
-      if (aberration) {
-        const float side = std::abs(static_cast<float>(x) - half) / half;
-        const float reach = pattern_at(crt.aberration.pattern, x / scale, 0, side);
-        const float shift = static_cast<float>(crt.aberration.magnitude) * static_cast<float>(scale) * reach;
-        r = sample(red_, static_cast<float>(x) - shift);
-        b = sample(blue_, static_cast<float>(x) + shift);
-      }
-      out[x] = 0xff000000u | static_cast<std::uint32_t>(to_byte(r * beam)) << 16 |
-               static_cast<std::uint32_t>(to_byte(green_[x] * beam)) << 8 |
-               static_cast<std::uint32_t>(to_byte(b * beam));
+      const auto byte = [&](int c) { return static_cast<std::uint32_t>(line_[x * 3 + c] * beam + 0.5f); };
+      out[x] = 0xff000000u | byte(0) << 16 | byte(1) << 8 | byte(2);
     }
   }
 }

@@ -1,6 +1,6 @@
 // Presenting a finished frame: as it is, or through a filter that makes it look like a picture on a television.
 //
-// The filter treats each line of the game surface as a signal, sampled at `scale` times the game's width, and runs
+// The filter treats each line of the game surface as a signal, sampled twice across each game pixel, and runs
 // its passes in this order: noise, composite artefacts with bleeding, the television's own adjustments, chromatic
 // aberration; then scanlines spread each game line over `scale` rows of the output. Every game line becomes the same
 // number of rows, so scanlines are even and small text stays readable.
@@ -65,11 +65,21 @@ class Presenter {
   const Surface& present(const Surface& game);
 
  private:
+  // Where an output column reads one colour of the signal: between two samples.
+  struct Reading {
+    std::vector<int> index;
+    std::vector<float> share;
+    void resize(int size) { index.resize(size), share.resize(size); }
+  };
+  static constexpr int samples_per_pixel = 2;  // of the signal, across a game pixel
+
   void filter_line(const Surface& game, int line);
 
   Surface output_;
   std::vector<float> luma_, in_phase_, quadrature_, blurred_;
   std::vector<float> red_, green_, blue_;
+  std::vector<float> line_;  // a filtered line at full width, three channels a pixel
   std::vector<float> beam_;  // brightness of each output row
+  Reading readings_[3];      // red, green, blue
   std::uint64_t frame_ = 0;
 };

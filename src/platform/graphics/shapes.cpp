@@ -1,12 +1,24 @@
 // Filled and outlined shapes, shaded by corner or by distance from the centre.
+#include <array>
 #include <cmath>
+#include <optional>
+#include <type_traits>
 
 #include "platform/graphics/canvas.h"
 
 namespace {
 
+// The colour along one row of a shape: at the pixel whose centre is x, each channel is start + step × x.
+struct RowShade {
+  std::array<float, 3> start{};
+  std::array<float, 3> step{};
+
+  static RowShade flat(Color colour) {
+    return {{static_cast<float>(colour.red()), static_cast<float>(colour.green()), static_cast<float>(colour.blue())}};
+  }
+};
+
 std::uint32_t mix(Color from, Color to, double share) {
-  share = std::clamp(share, 0.0, 1.0);
   const auto channel = [&](int shift) {
     const double a = from.rgb >> shift & 0xff, b = to.rgb >> shift & 0xff;
     return static_cast<int>(a + (b - a) * share + 0.5);
@@ -14,15 +26,42 @@ std::uint32_t mix(Color from, Color to, double share) {
   return pixel::argb(0, channel(16), channel(8), channel(0));
 }
 
+std::array<float, 3> channels(Color colour) {
+  return {static_cast<float>(colour.red()), static_cast<float>(colour.green()), static_cast<float>(colour.blue())};
+}
+
 // The columns whose centres lie in [left, right).
 int first_column(double left) { return static_cast<int>(std::ceil(left - 0.5)); }
 
-template <Blend mode, class Shade>
-void paint_as(std::uint32_t* line, int y, int from, int to, int alpha, const Shade& shade) {
-  for (int x = from; x < to; ++x) pixel::lay<mode>(line[x], shade(x + 0.5, y + 0.5), alpha);
+template <Blend mode>
+void paint_row_as(std::uint32_t* line, int from, int to, int alpha, const RowShade& shade) {
+  if (shade.step == std::array<float, 3>{}) {
+    const auto rgb = pixel::argb(0, static_cast<int>(shade.start[0] + 0.5f), static_cast<int>(shade.start[1] + 0.5f),
+                                 static_cast<int>(shade.start[2] + 0.5f));
+    for (int x = from; x < to; ++x) pixel::lay<mode>(line[x], rgb, alpha);
+    return;
+  }
+  // In fixed point, from the first pixel's colour to the last's, each held within a byte.
+  std::array<int, 3> value{}, step{};
+  for (int c = 0; c < 3; ++c) {
+    const float first = std::clamp(shade.start[c] + shade.step[c] * (static_cast<float>(from) + 0.5f), 0.0f, 255.0f);
+    const float last = std::clamp(shade.start[c] + shade.step[c] * (static_cast<float>(to) - 0.5f), 0.0f, 255.0f);
+    value[c] = static_cast<int>(first * 65536.0f) + 32768;
+    step[c] = to - from > 1 ? static_cast<int>((last - first) * 65536.0f / static_cast<float>(to - from - 1)) : 0;
+  }
+  for (int x = from; x < to; ++x) {
+    pixel::lay<mode>(line[x], pixel::argb(0, value[0] >> 16, value[1] >> 16, value[2] >> 16), alpha);
+    for (int c = 0; c < 3; ++c) value[c] += step[c];
+  }
 }
 
-// Lays the shade over the pixels `from` to `to` - 1 of row y, cut to the surface.
+template <Blend mode, class Shade>
+void paint_pixels_as(std::uint32_t* line, int y, int from, int to, int alpha, const Shade& shade) {
+  for (int x = from; x < to; ++x) pixel::lay<mode>(line[x], shade(x + 0.5f, y + 0.5f), alpha);
+}
+
+// Lays a shade over the pixels `from` to `to` - 1 of row y, cut to the surface: a RowShade, or a function of the
+// pixel's centre giving its colour.
 template <class Shade>
 void paint(Surface& target, Blend mode, int alpha, int y, int from, int to, const Shade& shade) {
   if (y < 0 || y >= target.height) return;
@@ -30,19 +69,57 @@ void paint(Surface& target, Blend mode, int alpha, int y, int from, int to, cons
   to = std::min(to, target.width);
   if (from >= to) return;
   std::uint32_t* line = target.pixels.data() + static_cast<std::size_t>(y) * target.width;
-  switch (mode) {
-    case Blend::normal: paint_as<Blend::normal>(line, y, from, to, alpha, shade); break;
-    case Blend::add: paint_as<Blend::add>(line, y, from, to, alpha, shade); break;
-    case Blend::subtract: paint_as<Blend::subtract>(line, y, from, to, alpha, shade); break;
+  if constexpr (std::is_same_v<Shade, RowShade>) {
+    switch (mode) {
+      case Blend::normal: paint_row_as<Blend::normal>(line, from, to, alpha, shade); break;
+      case Blend::add: paint_row_as<Blend::add>(line, from, to, alpha, shade); break;
+      case Blend::subtract: paint_row_as<Blend::subtract>(line, from, to, alpha, shade); break;
+    }
+  } else {
+    switch (mode) {
+      case Blend::normal: paint_pixels_as<Blend::normal>(line, y, from, to, alpha, shade); break;
+      case Blend::add: paint_pixels_as<Blend::add>(line, y, from, to, alpha, shade); break;
+      case Blend::subtract: paint_pixels_as<Blend::subtract>(line, y, from, to, alpha, shade); break;
+    }
   }
 }
 
 double cross(Vec a, Vec b) { return a.x * b.y - a.y * b.x; }
 
+// A colour that changes evenly over the plane, fixed by its values at three points.
+struct PlaneShade {
+  std::array<float, 3> at_origin{}, per_x{}, per_y{};
+
+  static std::optional<PlaneShade> through(Vec a, Vec b, Vec c, Color at_a, Color at_b, Color at_c) {
+    const Vec ab = b - a, ac = c - a;
+    const double area = cross(ab, ac);
+    if (area == 0) return std::nullopt;
+    PlaneShade plane;
+    const auto ca = channels(at_a), cb = channels(at_b), cc = channels(at_c);
+    for (int i = 0; i < 3; ++i) {
+      const double along_b = cb[i] - ca[i], along_c = cc[i] - ca[i];
+      const double per_x = (along_b * ac.y - along_c * ab.y) / area;
+      const double per_y = (along_c * ab.x - along_b * ac.x) / area;
+      plane.per_x[i] = static_cast<float>(per_x);
+      plane.per_y[i] = static_cast<float>(per_y);
+      plane.at_origin[i] = static_cast<float>(ca[i] - per_x * a.x - per_y * a.y);
+    }
+    return plane;
+  }
+  RowShade row(double y) const {
+    RowShade shade;
+    for (int i = 0; i < 3; ++i) {
+      shade.start[i] = at_origin[i] + per_y[i] * static_cast<float>(y);
+      shade.step[i] = per_x[i];
+    }
+    return shade;
+  }
+};
+
 }  // namespace
 
-template <class Shade>
-void Canvas::fill_polygon(const Vec* corners, int count, Shade shade) {
+template <class RowShader>
+void Canvas::fill_polygon(const Vec* corners, int count, RowShader shade_row) {
   const int shown = pixel::alpha_byte(alpha);
   if (shown == 0 || count < 3) return;
   Surface& surface = target();
@@ -61,7 +138,7 @@ void Canvas::fill_polygon(const Vec* corners, int count, Shade shade) {
         left = std::min(left, x), right = std::max(right, x);
       }
     }
-    if (left < right) paint(surface, blend, shown, y, first_column(left), first_column(right), shade);
+    if (left < right) paint(surface, blend, shown, y, first_column(left), first_column(right), shade_row(centre));
   }
 }
 
@@ -89,8 +166,7 @@ void Canvas::fill_ellipse_shaded(double x1, double y1, double x2, double y2, dou
     if (hole < 0) {
       paint(surface, blend, shown, y, from, to, shade);
     } else {
-      const int hole_from = first_column(centre_x - hole),
-                hole_to = static_cast<int>(std::floor(centre_x + hole + 0.5));
+      const int hole_from = first_column(centre_x - hole), hole_to = static_cast<int>(std::floor(centre_x + hole + 0.5));
       paint(surface, blend, shown, y, from, hole_from, shade);
       paint(surface, blend, shown, y, hole_to, to, shade);
     }
@@ -99,8 +175,7 @@ void Canvas::fill_ellipse_shaded(double x1, double y1, double x2, double y2, dou
 
 void Canvas::pixel(double x, double y) {
   const int column = place_x(x), row = place_y(y);
-  const std::uint32_t rgb = color.rgb;
-  paint(target(), blend, pixel::alpha_byte(alpha), row, column, column + 1, [rgb](double, double) { return rgb; });
+  paint(target(), blend, pixel::alpha_byte(alpha), row, column, column + 1, RowShade::flat(color));
 }
 
 void Canvas::fill_rectangle(double x1, double y1, double x2, double y2) {
@@ -109,30 +184,28 @@ void Canvas::fill_rectangle(double x1, double y1, double x2, double y2) {
 
 void Canvas::fill_rectangle(double x1, double y1, double x2, double y2, const Corners& corners) {
   Corners shades = corners;
-  if (x2 < x1)
+  if (x2 < x1) {
     std::swap(x1, x2), std::swap(shades.top_left, shades.top_right), std::swap(shades.bottom_left, shades.bottom_right);
-  if (y2 < y1)
+  }
+  if (y2 < y1) {
     std::swap(y1, y2), std::swap(shades.top_left, shades.bottom_left), std::swap(shades.top_right, shades.bottom_right);
+  }
   const double left = x1 - top().offset_x, top_edge = y1 - top().offset_y;
   const double width = x2 - x1, height = y2 - y1;
   const Vec box[] = {
       {left, top_edge}, {left + width, top_edge}, {left + width, top_edge + height}, {left, top_edge + height}};
-  const bool flat = shades.top_left == shades.top_right && shades.top_left == shades.bottom_left &&
-                    shades.top_left == shades.bottom_right;
-  if (flat) {
-    const std::uint32_t rgb = shades.top_left.rgb;
-    fill_polygon(box, 4, [rgb](double, double) { return rgb; });
-    return;
-  }
-  fill_polygon(box, 4, [&](double x, double y) {
-    const double across = (x - left) / width, down = (y - top_edge) / height;
-    const auto channel = [&](int shift) {
-      const auto c = [&](Color value) { return static_cast<double>(value.rgb >> shift & 0xff); };
-      const double upper = c(shades.top_left) + (c(shades.top_right) - c(shades.top_left)) * across;
-      const double lower = c(shades.bottom_left) + (c(shades.bottom_right) - c(shades.bottom_left)) * across;
-      return std::clamp(static_cast<int>(upper + (lower - upper) * down + 0.5), 0, 255);
-    };
-    return pixel::argb(0, channel(16), channel(8), channel(0));
+  // Along a row the colour runs evenly from the left edge's to the right edge's.
+  const auto tl = channels(shades.top_left), tr = channels(shades.top_right);
+  const auto bl = channels(shades.bottom_left), br = channels(shades.bottom_right);
+  fill_polygon(box, 4, [&](double y) {
+    const float down = static_cast<float>((y - top_edge) / height);
+    RowShade shade;
+    for (int c = 0; c < 3; ++c) {
+      const float at_left = tl[c] + (bl[c] - tl[c]) * down, at_right = tr[c] + (br[c] - tr[c]) * down;
+      shade.step[c] = static_cast<float>((at_right - at_left) / width);
+      shade.start[c] = at_left - shade.step[c] * static_cast<float>(left);
+    }
+    return shade;
   });
 }
 
@@ -147,28 +220,29 @@ void Canvas::outline_rectangle(double x1, double y1, double x2, double y2) {
   if (x2 - x1 > 1) fill_rectangle(x2 - 1, y1 + 1, x2, y2 - 1);
 }
 
-void Canvas::fill_ellipse(double x1, double y1, double x2, double y2) {
-  const std::uint32_t rgb = color.rgb;
-  fill_ellipse_shaded(x1, y1, x2, y2, 0, [rgb](double, double) { return rgb; });
-}
+void Canvas::fill_ellipse(double x1, double y1, double x2, double y2) { fill_ellipse(x1, y1, x2, y2, color, color); }
 
 void Canvas::fill_ellipse(double x1, double y1, double x2, double y2, Color centre, Color edge) {
   if (centre == edge) {
-    const std::uint32_t rgb = centre.rgb;
-    fill_ellipse_shaded(x1, y1, x2, y2, 0, [rgb](double, double) { return rgb; });
+    fill_ellipse_shaded(x1, y1, x2, y2, 0, RowShade::flat(centre));
     return;
   }
-  const double centre_x = (x1 + x2) / 2 - top().offset_x, centre_y = (y1 + y2) / 2 - top().offset_y;
-  const double radius_x = std::abs(x2 - x1) / 2, radius_y = std::abs(y2 - y1) / 2;
-  fill_ellipse_shaded(x1, y1, x2, y2, 0, [&](double x, double y) {
-    const double across = (x - centre_x) / radius_x, down = (y - centre_y) / radius_y;
-    return mix(centre, edge, std::sqrt(across * across + down * down));
+  const float centre_x = static_cast<float>((x1 + x2) / 2 - top().offset_x);
+  const float centre_y = static_cast<float>((y1 + y2) / 2 - top().offset_y);
+  const float across_share = static_cast<float>(2 / std::abs(x2 - x1));
+  const float down_share = static_cast<float>(2 / std::abs(y2 - y1));
+  // The colours by squared distance from the centre, so that a pixel needs no square root.
+  constexpr int steps = 1024;
+  std::array<std::uint32_t, steps + 1> by_distance;
+  for (int i = 0; i <= steps; ++i) by_distance[i] = mix(centre, edge, std::sqrt(static_cast<double>(i) / steps));
+  fill_ellipse_shaded(x1, y1, x2, y2, 0, [&](float x, float y) {
+    const float across = (x - centre_x) * across_share, down = (y - centre_y) * down_share;
+    return by_distance[std::min(steps, static_cast<int>((across * across + down * down) * steps + 0.5f))];
   });
 }
 
 void Canvas::outline_ellipse(double x1, double y1, double x2, double y2) {
-  const std::uint32_t rgb = color.rgb;
-  fill_ellipse_shaded(x1, y1, x2, y2, 1, [rgb](double, double) { return rgb; });
+  fill_ellipse_shaded(x1, y1, x2, y2, 1, RowShade::flat(color));
 }
 
 void Canvas::fill_triangle(Vec a, Vec b, Vec c) { fill_triangle(a, b, c, color, color, color); }
@@ -176,25 +250,8 @@ void Canvas::fill_triangle(Vec a, Vec b, Vec c) { fill_triangle(a, b, c, color, 
 void Canvas::fill_triangle(Vec a, Vec b, Vec c, Color at_a, Color at_b, Color at_c) {
   const Vec offset{static_cast<double>(top().offset_x), static_cast<double>(top().offset_y)};
   const Vec corners[] = {a - offset, b - offset, c - offset};
-  if (at_a == at_b && at_a == at_c) {
-    const std::uint32_t rgb = at_a.rgb;
-    fill_polygon(corners, 3, [rgb](double, double) { return rgb; });
-    return;
-  }
-  const Vec ab = corners[1] - corners[0], ac = corners[2] - corners[0];
-  const double area = cross(ab, ac);
-  if (area == 0) return;
-  fill_polygon(corners, 3, [&](double x, double y) {
-    const Vec from_a = Vec{x, y} - corners[0];
-    const double share_b = cross(from_a, ac) / area, share_c = cross(ab, from_a) / area;
-    const double share_a = 1 - share_b - share_c;
-    const auto channel = [&](int shift) {
-      const auto value = [&](Color colour) { return static_cast<double>(colour.rgb >> shift & 0xff); };
-      return std::clamp(static_cast<int>(value(at_a) * share_a + value(at_b) * share_b + value(at_c) * share_c + 0.5),
-                        0, 255);
-    };
-    return pixel::argb(0, channel(16), channel(8), channel(0));
-  });
+  const auto plane = PlaneShade::through(corners[0], corners[1], corners[2], at_a, at_b, at_c);
+  if (plane) fill_polygon(corners, 3, [&](double y) { return plane->row(y); });
 }
 
 void Canvas::line(Vec start, Vec end, double width) { line(start, end, width, color, color); }
@@ -207,13 +264,7 @@ void Canvas::line(Vec start, Vec end, double width, Color at_start, Color at_end
   if (length == 0 || width <= 0) return;
   const Vec side = Vec{-along.y, along.x} * (width / 2 / length);
   const Vec corners[] = {start + side, end + side, end - side, start - side};
-  if (at_start == at_end) {
-    const std::uint32_t rgb = at_start.rgb;
-    fill_polygon(corners, 4, [rgb](double, double) { return rgb; });
-    return;
-  }
-  fill_polygon(corners, 4, [&](double x, double y) {
-    const Vec from_start = Vec{x, y} - start;
-    return mix(at_start, at_end, (from_start.x * along.x + from_start.y * along.y) / (length * length));
-  });
+  // The colour changes along the line and not across it.
+  const auto plane = PlaneShade::through(start, end, start + side, at_start, at_end, at_start);
+  fill_polygon(corners, 4, [&](double y) { return plane->row(y); });
 }
