@@ -131,49 +131,57 @@ std::string build_pack() {
   PaletteData palette;
   for (std::size_t i = 0; i < palette_colours.size(); ++i) palette.colors[i + 1] = Color{palette_colours[i]};
   add(pack, "palette", palette);
-  add(pack, "sprCanvasHeart", grid_sprite(4, 4, {{".00...00.", "0ddc0ccb0", "0d7ccccb0", "0cccccbb0", ".0cccbb0.",
-                                                   "..0cbb0..", "...0b0...", "....0...."}}));
-  add(pack, "sprCanvasFlag", grid_sprite(0, 0, {{"7hhh..", "7hhhhh", "7gg...", "7.....", "7....."},
-                                               {"7hh...", "7hhhh.", "7ggg..", "7.....", "7....."}}));
+  add(pack, "sprCanvasHeart",
+      grid_sprite(
+          4, 4,
+          {{".00...00.", "0ddc0ccb0", "0d7ccccb0", "0cccccbb0", ".0cccbb0.", "..0cbb0..", "...0b0...", "....0...."}}));
+  add(pack, "sprCanvasFlag",
+      grid_sprite(
+          0, 0,
+          {{"7hhh..", "7hhhhh", "7gg...", "7.....", "7....."}, {"7hh...", "7hhhh.", "7ggg..", "7.....", "7....."}}));
   add(pack, "sprCanvasCandle",
-      grid_sprite(5, 15, {{"....h.....", "...hh.....", "...g7h....", "..fh7hf...", "...fhf....", "....0.....",
-                           "...0q0....", "..0q7p0...", "..0qqp0...", "..0qpp0...", ".00qqp00..", "0hggggfe0.",
-                           ".00gfe00..", "...0g0....", "..0gfe0...", "...000...."},
-                          {"..........", ".....h....", "....hg....", "...fh7f...", "...fhf....", "....0.....",
-                           "...0q0....", "..0q7p0...", "..0qqp0...", "..0qpp0...", ".00qqp00..", "0hggggfe0.",
-                           ".00gfe00..", "...0g0....", "..0gfe0...", "...000...."}}));
+      grid_sprite(5, 15,
+                  {{"....h.....", "...hh.....", "...g7h....", "..fh7hf...", "...fhf....", "....0.....", "...0q0....",
+                    "..0q7p0...", "..0qqp0...", "..0qpp0...", ".00qqp00..", "0hggggfe0.", ".00gfe00..", "...0g0....",
+                    "..0gfe0...", "...000...."},
+                   {"..........", ".....h....", "....hg....", "...fh7f...", "...fhf....", "....0.....", "...0q0....",
+                    "..0q7p0...", "..0qqp0...", "..0qpp0...", ".00qqp00..", "0hggggfe0.", ".00gfe00..", "...0g0....",
+                    "..0gfe0...", "...000...."}}));
   add(pack, "sprCanvasBat",
-      grid_sprite(12, 5, {{"..00................00..", ".0GG00....0..0....00GF0.", "0GHGGG00.0G00G0.00GGFFF0",
-                           "0GFGFGGG00GGGF00GGFGFEF0", "0GFFGFFGG0hGhF0GFFGFEEF0", "0F00GFFGFGGGGFFGFEGE00F0",
-                           "00..0F00GFG7G7FG00F0..00", ".....0..0FFGFFE0..0.....", ".........0FFFE0.........",
-                           "..........0000.........."}}));
+      grid_sprite(12, 5,
+                  {{"..00................00..", ".0GG00....0..0....00GF0.", "0GHGGG00.0G00G0.00GGFFF0",
+                    "0GFGFGGG00GGGF00GGFGFEF0", "0GFFGFFGG0hGhF0GFFGFEEF0", "0F00GFFGFGGGGFFGFEGE00F0",
+                    "00..0F00GFG7G7FG00F0..00", ".....0..0FFGFFE0..0.....", ".........0FFFE0.........",
+                    "..........0000.........."}}));
   add(pack, "sprCanvasHero",
-      grid_sprite(11, 32, {{"........00000.........", ".......0kllkj0........", ".......0klkkj0........",
-                            "....0000bccbb0000.....", "...0kllkkkkkkkkjj0....", "....000iimmmmm000.....",
-                            "......0iinoo0o0.......", "......0i6nooooo0......", "..00...06mnoon0.......",
-                            ".0dc000bcddccb0.......", "0ccbbccbccccb00.......", ".0b00b0wbbcb7w00......",
-                            "..0..0xxxwb67wxw0.....", "....0xyxxw067wwww0....", "....0xxww0w66w0ww0....",
-                            "....0xxw0ww56w0wv0....", "....0xww0jkhgj0no0....", "....0kkj0wjjjw0mn0....",
-                            "....0noo0w322ww00.....", "...0lknm0w3222w0......", "..0l00k0xw3222ww0.....",
-                            "..0k00l0xw32032w0.....", "..0lkl0xww32032wv0....", "...000xxww30032wv0....",
-                            "....0xxwww20.032v0....", "....0wwwvv0..03200....", ".....000kj0..0kkj0....",
-                            "......0lkj0..0lkj0....", "......0kkj0..0kkj0....", ".....0kkj0...0kkj00...",
-                            ".....0lkjj0..0klkkj0..", ".....000000..0000000.."}}));
+      grid_sprite(
+          11, 32,
+          {{"........00000.........", ".......0kllkj0........", ".......0klkkj0........", "....0000bccbb0000.....",
+            "...0kllkkkkkkkkjj0....", "....000iimmmmm000.....", "......0iinoo0o0.......", "......0i6nooooo0......",
+            "..00...06mnoon0.......", ".0dc000bcddccb0.......", "0ccbbccbccccb00.......", ".0b00b0wbbcb7w00......",
+            "..0..0xxxwb67wxw0.....", "....0xyxxw067wwww0....", "....0xxww0w66w0ww0....", "....0xxw0ww56w0wv0....",
+            "....0xww0jkhgj0no0....", "....0kkj0wjjjw0mn0....", "....0noo0w322ww00.....", "...0lknm0w3222w0......",
+            "..0l00k0xw3222ww0.....", "..0k00l0xw32032w0.....", "..0lkl0xww32032wv0....", "...000xxww30032wv0....",
+            "....0xxwww20.032v0....", "....0wwwvv0..03200....", ".....000kj0..0kkj0....", "......0lkj0..0lkj0....",
+            "......0kkj0..0kkj0....", ".....0kkj0...0kkj00...", ".....0lkjj0..0klkkj0..", ".....000000..0000000.."}}));
   add(pack, "sprCanvasFloor",
-      grid_sprite(0, 0, {{"7666676666766667", "6555555455555554", "5444444344444443", "2222222222222222",
-                          "4555544254444442", "4444443244434432", "4443433244444332", "2333332233333322",
-                          "1111111111111111", "4442344444443234", "4332343334333233", "3332333333332233",
-                          "2221222222222122", "1111111111111111", "2333322133333221", "2222221122222211"}}));
+      grid_sprite(0, 0,
+                  {{"7666676666766667", "6555555455555554", "5444444344444443", "2222222222222222", "4555544254444442",
+                    "4444443244434432", "4443433244444332", "2333332233333322", "1111111111111111", "4442344444443234",
+                    "4332343334333233", "3332333333332233", "2221222222222122", "1111111111111111", "2333322133333221",
+                    "2222221122222211"}}));
   add(pack, "sprCanvasWall",
-      grid_sprite(0, 0, {{"1EEEEEE11EEEEEE1", "EEEEEEE1EEEE1EE1", "EEE1EEE1EEEEEEE1", "1111111111111111",
-                          "EEE11EEEEEE11EEE", "EEE1EEEEEEE1EEEE", "EE11EEEE1EE1EEEE", "1111111111111111",
-                          "1EEEEEE11EEEEEE1", "EEEEE1E1EEEEEEE1", "EEEEEEE1E1EEEE11", "1111111111111111",
-                          "EEE11EEEEEE11EEE", "E1E1EEEEEEE1EEEE", "EEE1EEEEEE11EEEE", "1111111111111111"}}));
+      grid_sprite(0, 0,
+                  {{"1EEEEEE11EEEEEE1", "EEEEEEE1EEEE1EE1", "EEE1EEE1EEEEEEE1", "1111111111111111", "EEE11EEEEEE11EEE",
+                    "EEE1EEEEEEE1EEEE", "EE11EEEE1EE1EEEE", "1111111111111111", "1EEEEEE11EEEEEE1", "EEEEE1E1EEEEEEE1",
+                    "EEEEEEE1E1EEEE11", "1111111111111111", "EEE11EEEEEE11EEE", "E1E1EEEEEEE1EEEE", "EEE1EEEEEE11EEEE",
+                    "1111111111111111"}}));
   add(pack, "sprCanvasButton",
-      grid_sprite(0, 0, {{"..00000..", ".0tttts0.", "0tt7t7ts0", "0ttt7tts0", "0tt7t7ts0", "0ttttts0.",
-                          ".0ssss0..", "..0000...", "........."},
-                         {"..00000..", ".0ccccb0.", "0cc7c7cb0", "0ccc7ccb0", "0ccc7ccb0", "0cccccb0.",
-                          ".0bbbb0..", "..0000...", "........."}}));
+      grid_sprite(0, 0,
+                  {{"..00000..", ".0tttts0.", "0tt7t7ts0", "0ttt7tts0", "0tt7t7ts0", "0ttttts0.", ".0ssss0..",
+                    "..0000...", "........."},
+                   {"..00000..", ".0ccccb0.", "0cc7c7cb0", "0ccc7ccb0", "0ccc7ccb0", "0cccccb0.", ".0bbbb0..",
+                    "..0000...", "........."}}));
   add(pack, "palCanvasFlash", palette_sprite({"dcb7", "7777", "DCBD"}));
   add(pack, "fntCanvasTest", test_font());
   return pack;

@@ -6,11 +6,11 @@
 
 namespace canvas_fixtures {
 
-inline constexpr Sprite heart{"sprCanvasHeart"};    // 9 × 8, origin at its middle
-inline constexpr Sprite flag{"sprCanvasFlag"};      // 6 × 5, two frames, lopsided so that turns and mirrors show
-inline constexpr Sprite candle{"sprCanvasCandle"};  // 10 × 16, origin at its foot
-inline constexpr Sprite bat{"sprCanvasBat"};        // 24 × 10
-inline constexpr Sprite hero{"sprCanvasHero"};      // 22 × 32, origin between his feet
+inline constexpr Sprite heart{"sprCanvasHeart"};       // 9 × 8, origin at its middle
+inline constexpr Sprite flag{"sprCanvasFlag"};         // 6 × 5, two frames, lopsided so that turns and mirrors show
+inline constexpr Sprite candle{"sprCanvasCandle"};     // 10 × 16, origin at its foot
+inline constexpr Sprite bat{"sprCanvasBat"};           // 24 × 10
+inline constexpr Sprite hero{"sprCanvasHero"};         // 22 × 32, origin between his feet
 inline constexpr Sprite floor_tile{"sprCanvasFloor"};  // 16 × 16
 inline constexpr Sprite wall_tile{"sprCanvasWall"};    // 16 × 16
 inline constexpr Sprite button{"sprCanvasButton"};     // 9 × 9, two frames, an inline prompt icon

@@ -42,15 +42,20 @@ void draw_sprites(Canvas& canvas) {
   const struct {
     double x;
     Look look;
-  } heroes[] = {{16, {}}, {46, {.scale_x = -1}}, {84, {.scale_x = 1.5, .scale_y = 1.5}}, {120, {.angle = 30}},
-                {150, {.tint = Color{0xff8080}}}, {176, {.alpha = 0.5}}};
+  } heroes[] = {{16, {}},
+                {46, {.scale_x = -1}},
+                {84, {.scale_x = 1.5, .scale_y = 1.5}},
+                {120, {.angle = 30}},
+                {150, {.tint = Color{0xff8080}}},
+                {176, {.alpha = 0.5}}};
   for (const auto& hero : heroes) {
     canvas.sprite(fx::hero, 0, hero.x, feet, hero.look);
     canvas.color = Color{0x00ff00};
     canvas.pixel(hero.x, feet);
   }
   // The lopsided flag, turned by quarters and mirrored both ways.
-  const Look flags[] = {{}, {.scale_x = -1}, {.scale_y = -1}, {.angle = 90}, {.angle = 45}, {.scale_x = 3, .scale_y = 3}};
+  const Look flags[] = {
+      {}, {.scale_x = -1}, {.scale_y = -1}, {.angle = 90}, {.angle = 45}, {.scale_x = 3, .scale_y = 3}};
   for (int i = 0; i < 6; ++i) {
     const double x = 200 + i * 14, y = 24;
     canvas.sprite(fx::flag, i % 2, x, y, flags[i]);
@@ -200,7 +205,8 @@ int canvas_test(const Command::Arguments& arguments) {
   const int scale = presenter.scale;
   assetc::Image image(card.width * scale, card.height * scale + filtered.height);
   for (int y = 0; y < card.height * scale; ++y) {
-    for (int x = 0; x < card.width * scale; ++x) image.pixels[y * image.width + x] = card.at(x / scale, y / scale) & 0xffffff;
+    for (int x = 0; x < card.width * scale; ++x)
+      image.pixels[y * image.width + x] = card.at(x / scale, y / scale) & 0xffffff;
   }
   for (int y = 0; y < filtered.height; ++y) {
     for (int x = 0; x < std::min(filtered.width, image.width); ++x) {
@@ -222,7 +228,8 @@ void draw_busy_frame(Canvas& canvas, int frame) {
     canvas.alpha = 0.55;
     canvas.fill_circle(vx + 400, 37, 24, Color{0xc4bcaa}, Color{0x433a4e});
     canvas.alpha = 0.16;
-    for (int c = -1; c <= 3; ++c) canvas.fill_ellipse(vx + c * 120, 34, vx + c * 120 + 168, 60, Color{0x34121c}, Color{0x120d1f});
+    for (int c = -1; c <= 3; ++c)
+      canvas.fill_ellipse(vx + c * 120, 34, vx + c * 120 + 168, 60, Color{0x34121c}, Color{0x120d1f});
     canvas.alpha = 0.42;
     for (int i = -2; i <= 7; ++i) {
       const double x = vx + i * 60;
@@ -230,7 +237,8 @@ void draw_busy_frame(Canvas& canvas, int frame) {
       canvas.fill_triangle({x - 4, 80}, {x + 17, 56}, {x + 38, 80});
     }
     canvas.alpha = 0.2;
-    for (int m = -2; m <= 6; ++m) canvas.fill_ellipse(vx + m * 70, 170, vx + m * 70 + 190, 200, Color{0x69607b}, Color{0x120d1f});
+    for (int m = -2; m <= 6; ++m)
+      canvas.fill_ellipse(vx + m * 70, 170, vx + m * 70 + 190, 200, Color{0x69607b}, Color{0x120d1f});
     canvas.alpha = 0.3;
     for (int n = -2; n <= 11; ++n) canvas.line({vx + n * 40, 214}, {vx + n * 40 + 22, 178}, 2);
     canvas.alpha = 1;
@@ -242,10 +250,12 @@ void draw_busy_frame(Canvas& canvas, int frame) {
     for (int column = 0; column < 33; ++column) canvas.sprite(fx::floor_tile, 0, column * 16, 96);
     for (int i = 0; i < 60; ++i) {
       const Sprite figure = i % 3 == 0 ? fx::hero : i % 3 == 1 ? fx::bat : fx::candle;
-      canvas.sprite(figure, frame * 0.2, vx + (i * 37) % card_width, 40 + (i * 53) % 170, {.scale_x = i % 2 ? -1.0 : 1.0});
+      canvas.sprite(figure, frame * 0.2, vx + (i * 37) % card_width, 40 + (i * 53) % 170,
+                    {.scale_x = i % 2 ? -1.0 : 1.0});
     }
     canvas.alpha = 0.13;
-    for (int f = -2; f <= 7; ++f) canvas.fill_ellipse(vx + f * 64, 200, vx + f * 64 + 170, 224, Color{0x5e5670}, color::black);
+    for (int f = -2; f <= 7; ++f)
+      canvas.fill_ellipse(vx + f * 64, 200, vx + f * 64 + 170, 224, Color{0x5e5670}, color::black);
     canvas.alpha = 0.35 + 0.2 * std::sin(t);
     for (int e = 0; e < 5; ++e) canvas.fill_circle(vx + e * 117, 52 + e * 31, 1.4, Color{0x963228}, color::black);
     canvas.alpha = 1;
@@ -281,8 +291,13 @@ int canvas_time(const Command::Arguments&) {
   return 0;
 }
 
-const Command test_card_command{Tool::workshop, "canvas-test", "FILE.png",
-                                "the renderer's test card, plain and through the television filter", 1, 1, canvas_test};
+const Command test_card_command{Tool::workshop,
+                                "canvas-test",
+                                "FILE.png",
+                                "the renderer's test card, plain and through the television filter",
+                                1,
+                                1,
+                                canvas_test};
 const Command time_command{Tool::workshop, "canvas-time", "", "how long a busy frame and the filter take to draw", 0, 0,
                            canvas_time};
 

@@ -254,8 +254,9 @@ void Canvas::sprite_tiled(Sprite sprite, double frame, double x, double y, doubl
   const int index = data.frame_index(frame);
   const int grid_x = place_x(x) - data.origin_x;
   const int grid_y = place_y(y) - data.origin_y;
-  const int first_x = grid_x - (grid_x % data.width + data.width) % data.width;
-  const int first_y = grid_y - (grid_y % data.height + data.height) % data.height;
+  // The first tile at or left of the target's edge.
+  const int first_x = wrap(grid_x, data.width) - (wrap(grid_x, data.width) > 0 ? data.width : 0);
+  const int first_y = wrap(grid_y, data.height) - (wrap(grid_y, data.height) > 0 ? data.height : 0);
   const Look look{.alpha = tile_alpha};
   const Target saved = top();
   top().offset_x = top().offset_y = 0;

@@ -26,7 +26,8 @@ float pattern_at(const Sprite& pattern, int x, int y, float otherwise) {
 // A pattern's brightness at a share (0 to 1) of the way down its first column.
 float pattern_down(const Sprite& pattern, float share, float otherwise) {
   if (!pattern || pattern->height <= 0) return otherwise;
-  return pattern_at(pattern, 0, std::min(static_cast<int>(share * static_cast<float>(pattern->height)), pattern->height - 1),
+  return pattern_at(pattern, 0,
+                    std::min(static_cast<int>(share * static_cast<float>(pattern->height)), pattern->height - 1),
                     otherwise);
 }
 

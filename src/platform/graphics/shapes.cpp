@@ -166,7 +166,8 @@ void Canvas::fill_ellipse_shaded(double x1, double y1, double x2, double y2, dou
     if (hole < 0) {
       paint(surface, blend, shown, y, from, to, shade);
     } else {
-      const int hole_from = first_column(centre_x - hole), hole_to = static_cast<int>(std::floor(centre_x + hole + 0.5));
+      const int hole_from = first_column(centre_x - hole),
+                hole_to = static_cast<int>(std::floor(centre_x + hole + 0.5));
       paint(surface, blend, shown, y, from, hole_from, shade);
       paint(surface, blend, shown, y, hole_to, to, shade);
     }
