@@ -310,6 +310,22 @@ TEST_F(CanvasTest, PaletteSwapTakesTheColumnOfThePalette) {
   canvas.surface(red, 0, 0);
   EXPECT_EQ(surface.at(0, 0), shown(swapped(fx::index_of('c'), 2)));
   EXPECT_EQ(surface.at(1, 0), shown(fx::index_of('q')));
+  // The palettes may be a surface too: there the colours themselves are matched.
+  Surface columns(2, 1, shown(fx::index_of('c')));
+  columns.at(1, 0) = 0xff00ff00;
+  canvas.set_palette_swap(columns, 1);
+  canvas.surface(red, 0, 1);
+  canvas.sprite(fx::heart, 0, 10, 10);
+  EXPECT_EQ(surface.at(0, 1), 0xff00ff00);
+  EXPECT_EQ(surface.at(1, 1), shown(fx::index_of('q')));
+  for (int r = 0; r < 8; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      const int index = index_at(fx::heart, 0, c, r);
+      if (index == fx::index_of('c')) {
+        EXPECT_EQ(surface.at(6 + c, 6 + r), 0xff00ff00);
+      }
+    }
+  }
   canvas.clear_palette_swap();
   canvas.sprite(fx::heart, 0, 30, 20);
   EXPECT_EQ(surface.at(27, 18), shown(index_at(fx::heart, 0, 1, 2)));

@@ -169,23 +169,50 @@ void Canvas::end_view() {
   }
 }
 
-void Canvas::set_palette_swap(Sprite palettes, int number) {
-  const SpriteData& data = *palettes;
-  swap_ = {&data, number, {}};
-  for (int index = 0; index < 256; ++index) swap_.indices[index] = static_cast<std::uint8_t>(index);
-  // Column 0 holds the colours as drawn, column `number` what each becomes; a row a colour.
-  if (number >= 0 && number < data.width && data.frames > 0) {
-    const std::uint8_t* pixels = data.frame_pixels(0);
-    for (int row = 0; row < data.height; ++row)
-      swap_.indices[pixels[row * data.width]] = pixels[row * data.width + number];
-  }
-  swap_.indices[0] = 0;
+void Canvas::begin_swap() {
+  const PaletteData& palette = *master_palette;
+  swap_.on = true;
+  swap_.by_colour.clear();
+  swap_.by_index[0] = 0;
+  for (int index = 1; index < 256; ++index) swap_.by_index[index] = pixel::opaque | palette.colors[index].rgb;
   ++swap_version_;
 }
 
+void Canvas::swap_colour(std::uint32_t from_rgb, std::uint32_t to_argb) {
+  const PaletteData& palette = *master_palette;
+  swap_.by_colour.emplace_back(from_rgb & 0xffffff, pixel::alpha_of(to_argb) ? to_argb : 0);
+  for (int index = 1; index < 256; ++index) {
+    if (palette.colors[index].rgb == (from_rgb & 0xffffff)) swap_.by_index[index] = swap_.by_colour.back().second;
+  }
+}
+
+void Canvas::set_palette_swap(Sprite palettes, int number) {
+  const SpriteData& data = *palettes;
+  const PaletteData& palette = *master_palette;
+  begin_swap();
+  if (number < 0 || number >= data.width || data.frames <= 0) return;
+  const std::uint8_t* pixels = data.frame_pixels(0);
+  for (int row = 0; row < data.height; ++row) {
+    const int from = pixels[row * data.width], to = pixels[row * data.width + number];
+    if (from == 0) continue;
+    // By index first, so that a sprite keeps exactly the palette's entry.
+    swap_.by_index[from] = to ? pixel::opaque | palette.colors[to].rgb : 0;
+    swap_.by_colour.emplace_back(palette.colors[from].rgb, swap_.by_index[from]);
+  }
+}
+
+void Canvas::set_palette_swap(const Surface& palettes, int number) {
+  begin_swap();
+  if (number < 0 || number >= palettes.width) return;
+  for (int row = 0; row < palettes.height; ++row) {
+    const std::uint32_t from = palettes.at(0, row);
+    if (pixel::alpha_of(from) != 0) swap_colour(from, palettes.at(number, row));
+  }
+}
+
 void Canvas::clear_palette_swap() {
-  if (!swap_.palettes) return;
-  swap_.palettes = nullptr;
+  if (!swap_.on) return;
+  swap_.on = false;
   ++swap_version_;
 }
 
@@ -196,25 +223,19 @@ const std::uint32_t* Canvas::colours_for(Color tint) {
     colours_.tint = tint.rgb;
     colours_.swap_version = swap_version_;
     for (int index = 0; index < 256; ++index) {
-      const int shown = swap_.palettes ? swap_.indices[index] : index;
-      colours_.argb[index] = shown == 0 ? 0 : pixel::tinted(pixel::opaque | palette->colors[shown].rgb, tint.rgb);
+      const std::uint32_t own = swap_.on ? swap_.by_index[index]
+                                : index  ? pixel::opaque | palette->colors[index].rgb
+                                         : 0;
+      colours_.argb[index] = own ? pixel::tinted(own, tint.rgb) : 0;
     }
   }
   return colours_.argb.data();
 }
 
 std::uint32_t Canvas::swapped(std::uint32_t argb) const {
-  if (!swap_.palettes || pixel::alpha_of(argb) == 0) return argb;
-  const PaletteData& palette = *master_palette;
-  const std::uint32_t rgb = argb & 0xffffff;
-  const SpriteData& data = *swap_.palettes;
-  const std::uint8_t* pixels = data.frame_pixels(0);
-  for (int row = 0; row < data.height; ++row) {
-    const int from = pixels[row * data.width];
-    if (from != 0 && palette.colors[from].rgb == rgb) {
-      const int to = swap_.indices[from];
-      return to == 0 ? 0 : (argb & pixel::opaque) | palette.colors[to].rgb;
-    }
+  if (!swap_.on || pixel::alpha_of(argb) == 0) return argb;
+  for (const auto& [from, to] : swap_.by_colour) {
+    if (from == (argb & 0xffffff)) return to ? (argb & pixel::opaque) | (to & 0xffffff) : 0;
   }
   return argb;
 }
@@ -300,7 +321,7 @@ void Canvas::draw_surface(const Surface& source, int left, int top, int width, i
   if (!place) return;
   const std::uint32_t* first = source.pixels.data() + std::max(top, 0) * source.width + std::max(left, 0);
   const std::uint32_t tint = look.tint.rgb;
-  if (!swap_.palettes && tint == color::white.rgb) {
+  if (!swap_.on && tint == color::white.rgb) {
     blit(blend, target(), SurfaceSource{first, source.width, [](std::uint32_t argb) { return argb; }}, *place, look);
   } else {
     const auto recolour = [this, tint](std::uint32_t argb) { return pixel::tinted(swapped(argb), tint); };

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/base/geometry.h"
@@ -93,8 +94,11 @@ class Canvas {
   void end_view();
   bool in_view() const { return view_open_; }
 
-  // Sprites and surfaces are drawn with their colours replaced through one palette of a palette sprite, or not.
+  // Sprites and surfaces are drawn with their colours replaced through one palette of a palette sprite (frame 0)
+  // or of a surface laid out the same way: a column a palette, a row a colour. A colour found in column 0 becomes
+  // the colour of the same row in column `number`; other colours stay.
   void set_palette_swap(Sprite palettes, int number);
+  void set_palette_swap(const Surface& palettes, int number);
   void clear_palette_swap();
 
   void clear(Color fill, double fill_alpha = 1);
@@ -159,9 +163,9 @@ class Canvas {
     int offset_y;
   };
   struct Swap {
-    const SpriteData* palettes = nullptr;
-    int number = 0;
-    std::array<std::uint8_t, 256> indices{};  // a sprite's pixel becomes this index
+    bool on = false;
+    std::array<std::uint32_t, 256> by_index{};                       // what a sprite's pixel shows as, 0 for nothing
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> by_colour;  // a surface's colour and what it becomes
   };
   struct ColourTable {
     std::array<std::uint32_t, 256> argb{};  // 0 for a see-through index
@@ -176,6 +180,8 @@ class Canvas {
   int place_y(double y) const { return to_pixel(y) - top().offset_y; }
   const std::uint32_t* colours_for(Color tint);
   std::uint32_t swapped(std::uint32_t argb) const;
+  void begin_swap();
+  void swap_colour(std::uint32_t from_rgb, std::uint32_t to_argb);
   // `colours` stands in for the palette, as for a silhouette.
   void draw_frame(const SpriteData& data, int frame, int left, int top, int width, int height, double x, double y,
                   const Look& look, bool from_origin, const std::uint32_t* colours = nullptr);

@@ -18,14 +18,6 @@ struct RowShade {
   }
 };
 
-std::uint32_t mix(Color from, Color to, double share) {
-  const auto channel = [&](int shift) {
-    const double a = from.rgb >> shift & 0xff, b = to.rgb >> shift & 0xff;
-    return static_cast<int>(a + (b - a) * share + 0.5);
-  };
-  return pixel::argb(0, channel(16), channel(8), channel(0));
-}
-
 std::array<float, 3> channels(Color colour) {
   return {static_cast<float>(colour.red()), static_cast<float>(colour.green()), static_cast<float>(colour.blue())};
 }
@@ -233,9 +225,14 @@ void Canvas::fill_ellipse(double x1, double y1, double x2, double y2, Color cent
   const float across_share = static_cast<float>(2 / std::abs(x2 - x1));
   const float down_share = static_cast<float>(2 / std::abs(y2 - y1));
   // The colours by squared distance from the centre, so that a pixel needs no square root.
-  constexpr int steps = 1024;
+  constexpr int steps = 256;
   std::array<std::uint32_t, steps + 1> by_distance;
-  for (int i = 0; i <= steps; ++i) by_distance[i] = mix(centre, edge, std::sqrt(static_cast<double>(i) / steps));
+  const auto inner = channels(centre), outer = channels(edge);
+  for (int i = 0; i <= steps; ++i) {
+    const float out = std::sqrt(static_cast<float>(i) / steps);
+    const auto channel = [&](int c) { return static_cast<int>(inner[c] + (outer[c] - inner[c]) * out + 0.5f); };
+    by_distance[i] = pixel::argb(0, channel(0), channel(1), channel(2));
+  }
   fill_ellipse_shaded(x1, y1, x2, y2, 0, [&](float x, float y) {
     const float across = (x - centre_x) * across_share, down = (y - centre_y) * down_share;
     return by_distance[std::min(steps, static_cast<int>((across * across + down * down) * steps + 0.5f))];
