@@ -171,9 +171,11 @@ void draw_floor(Canvas& canvas) {
   canvas.sprite(fx::candle, 0, 380, 170);
 }
 
-Surface test_card() {
-  Surface card(card_width, card_height);
+// The card, or with `view` the part of it that a view shows, shrunk to fit when the view is the larger.
+Surface test_card(int width = card_width, Rect view = {0, 0, card_width, card_height}) {
+  Surface card(width, card_height);
   Canvas canvas(card);
+  canvas.begin_view(view);
   canvas.clear(ramp('1'));
   canvas.sprite_tiled(fx::wall_tile, 0, 0, 0, 0.35);
   draw_sprites(canvas);
@@ -181,6 +183,7 @@ Surface test_card() {
   draw_shapes(canvas);
   draw_text_grid(canvas);
   draw_floor(canvas);
+  canvas.end_view();
   return card;
 }
 
@@ -202,17 +205,20 @@ int canvas_test(const Command::Arguments& arguments) {
   Presenter presenter;
   presenter.crt = game_filter();
   const Surface& filtered = presenter.present(card);
+  // Below the card and its filtered picture, the 4:3 mode: a 400 × 300 view shrunk onto a 299 × 224 surface.
+  const Surface narrow = test_card(299, {0, -38, 400, 300});
   const int scale = presenter.scale;
-  assetc::Image image(card.width * scale, card.height * scale + filtered.height);
-  for (int y = 0; y < card.height * scale; ++y) {
-    for (int x = 0; x < card.width * scale; ++x)
-      image.pixels[y * image.width + x] = card.at(x / scale, y / scale) & 0xffffff;
-  }
-  for (int y = 0; y < filtered.height; ++y) {
-    for (int x = 0; x < std::min(filtered.width, image.width); ++x) {
-      image.pixels[(card.height * scale + y) * image.width + x] = filtered.at(x, y) & 0xffffff;
+  assetc::Image image(card.width * scale, card.height * scale * 2 + filtered.height);
+  const auto paste = [&](const Surface& from, int top, int enlarge) {
+    for (int y = 0; y < from.height * enlarge; ++y) {
+      for (int x = 0; x < std::min(from.width * enlarge, image.width); ++x) {
+        image.pixels[(top + y) * image.width + x] = from.at(x / enlarge, y / enlarge) & 0xffffff;
+      }
     }
-  }
+  };
+  paste(card, 0, scale);
+  paste(filtered, card.height * scale, 1);
+  paste(narrow, card.height * scale + filtered.height, scale);
   image.save_png(arguments[0]);
   return 0;
 }

@@ -50,12 +50,12 @@ void blit_exact(Surface& target, const Source& source, const Placement& place, i
   for (int row = 0; row < place.height; ++row) {
     const int y = base_y + step_y * row;
     if (y < 0 || y >= target.height) continue;
-    std::uint32_t* line = target.pixels.data() + static_cast<std::size_t>(y) * target.width + base_x;
+    std::uint32_t* line = target.pixels.data() + static_cast<std::size_t>(y) * target.width;
     for (int column = first_column; column < end_column; ++column) {
       const std::uint32_t colour = source.at(column, row);
       const int shown = mode == Blend::normal && alpha == 255 ? pixel::alpha_of(colour)
                                                               : pixel::times(pixel::alpha_of(colour), alpha);
-      if (shown) pixel::lay<mode>(line[step_x * column], colour, shown);
+      if (shown) pixel::lay<mode>(line[base_x + step_x * column], colour, shown);
     }
   }
 }
