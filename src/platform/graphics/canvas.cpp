@@ -245,8 +245,8 @@ void Canvas::clear(Color fill, double fill_alpha) {
   std::fill(target().pixels.begin(), target().pixels.end(), value);
 }
 
-void Canvas::draw_frame(const SpriteData& data, int frame, int left, int top, int width, int height, double x, double y,
-                        const Look& look, bool from_origin, const std::uint32_t* colours) {
+void Canvas::draw_frame(const SpriteData& data, double frame, int left, int top, int width, int height, double x,
+                        double y, const Look& look, bool from_origin, const std::uint32_t* colours) {
   if (data.frames <= 0) return;
   const auto place = cut(data.width, data.height, left, top, width, height, from_origin ? data.origin_x : left,
                          from_origin ? data.origin_y : top, place_x(x), place_y(y));
@@ -260,18 +260,18 @@ void Canvas::draw_frame(const SpriteData& data, int frame, int left, int top, in
 
 void Canvas::sprite(Sprite sprite, double frame, double x, double y, const Look& look) {
   const SpriteData& data = *sprite;
-  draw_frame(data, data.frame_index(frame), 0, 0, data.width, data.height, x, y, look, true);
+  draw_frame(data, frame, 0, 0, data.width, data.height, x, y, look, true);
 }
 
 void Canvas::sprite_part(Sprite sprite, double frame, int left, int top, int width, int height, double x, double y,
                          const Look& look) {
   const SpriteData& data = *sprite;
-  draw_frame(data, data.frame_index(frame), left, top, width, height, x, y, look, false);
+  draw_frame(data, frame, left, top, width, height, x, y, look, false);
 }
 
 void Canvas::sprite_tiled(Sprite sprite, double frame, double x, double y, double tile_alpha) {
   const SpriteData& data = *sprite;
-  if (data.width <= 0 || data.height <= 0) return;
+  if (data.width <= 0 || data.height <= 0 || data.frames <= 0) return;
   const int index = data.frame_index(frame);
   const int grid_x = place_x(x) - data.origin_x;
   const int grid_y = place_y(y) - data.origin_y;
@@ -294,7 +294,7 @@ void Canvas::sprite_tiled_area(Sprite sprite, double frame, double grid_x, doubl
   const SpriteData& data = *sprite;
   const int width = data.width;
   const int height = data.height;
-  if (width <= 0 || height <= 0) return;
+  if (width <= 0 || height <= 0 || data.frames <= 0) return;
   const int left = to_pixel(x1), top = to_pixel(y1), right = to_pixel(x2), bottom = to_pixel(y2);
   const int origin_x = to_pixel(grid_x), origin_y = to_pixel(grid_y);
   // The first tile at or before the area's edge; % keeps the sign of the left side, as the grid needs.

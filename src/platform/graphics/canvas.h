@@ -183,7 +183,7 @@ class Canvas {
   void begin_swap();
   void swap_colour(std::uint32_t from_rgb, std::uint32_t to_argb);
   // `colours` stands in for the palette, as for a silhouette.
-  void draw_frame(const SpriteData& data, int frame, int left, int top, int width, int height, double x, double y,
+  void draw_frame(const SpriteData& data, double frame, int left, int top, int width, int height, double x, double y,
                   const Look& look, bool from_origin, const std::uint32_t* colours = nullptr);
   void draw_surface(const Surface& source, int left, int top, int width, int height, double x, double y,
                     const Look& look, bool from_origin);

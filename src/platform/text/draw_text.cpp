@@ -52,8 +52,8 @@ void Canvas::draw_text(double x, double y, const text::Layout& layout, const Col
       const SpriteData& icon = *piece.icon;
       const Target saved = top();
       top().offset_x = top().offset_y = 0;
-      draw_frame(icon, icon.frame_index(piece.frame), 0, 0, icon.width, icon.height, left + piece.x, top_edge + piece.y,
-                 {.alpha = alpha}, false, silhouette ? flat.data() : nullptr);
+      draw_frame(icon, piece.frame, 0, 0, icon.width, icon.height, left + piece.x, top_edge + piece.y, {.alpha = alpha},
+                 false, silhouette ? flat.data() : nullptr);
       top() = saved;
     }
   }
