@@ -179,22 +179,25 @@ void Presenter::filter_line(const Surface& game, int line) {
   }
   // The line once at full width, then a row for each of its output rows, dimmed by the beam.
   const int width = output_.width;
-  line_.resize(width * 3);
+  line_.resize(width);
+  std::fill(line_.begin(), line_.end(), 0xff000000u);
   for (int c = 0; c < 3; ++c) {
     const std::vector<float>& values = *rgb[c];
     const Reading& reading = readings_[c];
+    const int shift = 16 - 8 * c;
     for (int x = 0; x < width; ++x) {
       const int index = reading.index[x];
       const float value = values[index] + (values[index + 1] - values[index]) * reading.share[x];
-      line_[x * 3 + c] = std::min(std::max(value, 0.0f), 255.0f);
+      line_[x] |= static_cast<std::uint32_t>(std::min(std::max(value + 0.5f, 0.0f), 255.0f)) << shift;
     }
   }
   for (int row = 0; row < scale; ++row) {
     std::uint32_t* out = output_.pixels.data() + static_cast<std::size_t>(line * scale + row) * width;
-    const float beam = beam_[line * scale + row];
+    // The beam in 256ths, laid on red and blue together and then on green.
+    const std::uint32_t beam = static_cast<std::uint32_t>(std::clamp(beam_[line * scale + row], 0.0f, 1.0f) * 256.0f);
     for (int x = 0; x < width; ++x) {
-      const auto byte = [&](int c) { return static_cast<std::uint32_t>(line_[x * 3 + c] * beam + 0.5f); };
-      out[x] = 0xff000000u | byte(0) << 16 | byte(1) << 8 | byte(2);
+      const std::uint32_t colour = line_[x];
+      out[x] = 0xff000000u | ((colour & 0xff00ff) * beam >> 8 & 0xff00ff) | ((colour & 0xff00) * beam >> 8 & 0xff00);
     }
   }
 }

@@ -78,8 +78,8 @@ class Presenter {
   Surface output_;
   std::vector<float> luma_, in_phase_, quadrature_, blurred_;
   std::vector<float> red_, green_, blue_;
-  std::vector<float> line_;  // a filtered line at full width, three channels a pixel
-  std::vector<float> beam_;  // brightness of each output row
-  Reading readings_[3];      // red, green, blue
+  std::vector<std::uint32_t> line_;  // a filtered line at full width
+  std::vector<float> beam_;          // brightness of each output row
+  Reading readings_[3];              // red, green, blue
   std::uint64_t frame_ = 0;
 };
