@@ -92,7 +92,6 @@ class Canvas {
   // at its own size and shrunk onto the target with filtering when it ends, so that its text stays readable.
   void begin_view(Rect view);
   void end_view();
-  bool in_view() const { return view_open_; }
 
   // Sprites and surfaces are drawn with their colours replaced through one palette of a palette sprite (frame 0)
   // or of a surface laid out the same way: a column a palette, a row a colour. A colour found in column 0 becomes
