@@ -1,9 +1,11 @@
 #include "platform/graphics/crt.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
+#include "platform/base/random.h"
 #include "platform/graphics/color.h"
 
 namespace {
@@ -31,13 +33,16 @@ float pattern_down(const Sprite& pattern, float share, float otherwise) {
                     otherwise);
 }
 
-// A grain from 0 to 1 that changes with every sample, line and frame.
-float grain(std::uint64_t x, std::uint64_t line, std::uint64_t frame) {
-  std::uint64_t bits = x * 0x9e3779b97f4a7c15 ^ line * 0xbf58476d1ce4e5b9 ^ frame * 0x94d049bb133111eb;
-  bits ^= bits >> 31;
-  bits *= 0xd6e8feb86659fd93;
-  bits ^= bits >> 29;
-  return static_cast<float>(bits >> 40) / static_cast<float>(1 << 24);
+// Grains from 0 to 1, read from a different place for every line and frame.
+constexpr int grain_count = 8192;
+const std::array<float, grain_count>& grains() {
+  static const std::array<float, grain_count> made = [] {
+    std::array<float, grain_count> values{};
+    rng::Generator generator(0x6e6f697365);
+    for (float& value : values) value = static_cast<float>(generator.real(0, 1));
+    return values;
+  }();
+  return made;
 }
 
 // A running average over 2 × radius + 1 samples, the ends held.
@@ -146,10 +151,13 @@ void Presenter::filter_line(const Surface& game, int line) {
   if (crt.noise.on && crt.noise.magnitude != 0) {
     const float magnitude = static_cast<float>(crt.noise.magnitude);
     const int shift = static_cast<int>(frame_ * 7919 % 4096);
-    for (int x = 0; x < samples; ++x) {
-      const float speck =
-          crt.noise.pattern ? pattern_at(crt.noise.pattern, x + shift, line + shift, 0) : grain(x, line, frame_);
-      luma_[x] *= 1 + magnitude * speck;
+    if (crt.noise.pattern) {
+      for (int x = 0; x < samples; ++x)
+        luma_[x] *= 1 + magnitude * pattern_at(crt.noise.pattern, x + shift, line + shift, 0);
+    } else {
+      const float* grain = grains().data();
+      const int start = static_cast<int>((static_cast<std::uint64_t>(line) * 1237 + frame_ * 4099) % grain_count);
+      for (int x = 0; x < samples; ++x) luma_[x] *= 1 + magnitude * grain[(start + x) % grain_count];
     }
   }
   if (crt.composite.on) {
@@ -169,8 +177,7 @@ void Presenter::filter_line(const Surface& game, int line) {
       quadrature_[x] *= static_cast<float>(tv.saturation);
     }
   }
-  std::vector<float>* rgb[3] = {&red_, &green_, &blue_};
-  for (std::vector<float>* values : rgb) values->resize(samples);
+  red_.resize(samples), green_.resize(samples), blue_.resize(samples);
   for (int x = 0; x < samples; ++x) {
     const float y = luma_[x], i = in_phase_[x], q = quadrature_[x];
     red_[x] = (y + 0.956f * i + 0.621f * q) * 255.0f;
@@ -180,16 +187,14 @@ void Presenter::filter_line(const Surface& game, int line) {
   // The line once at full width, then a row for each of its output rows, dimmed by the beam.
   const int width = output_.width;
   line_.resize(width);
-  std::fill(line_.begin(), line_.end(), 0xff000000u);
-  for (int c = 0; c < 3; ++c) {
-    const std::vector<float>& values = *rgb[c];
-    const Reading& reading = readings_[c];
-    const int shift = 16 - 8 * c;
-    for (int x = 0; x < width; ++x) {
-      const int index = reading.index[x];
-      const float value = values[index] + (values[index + 1] - values[index]) * reading.share[x];
-      line_[x] |= static_cast<std::uint32_t>(std::min(std::max(value + 0.5f, 0.0f), 255.0f)) << shift;
-    }
+  const auto read = [](const std::vector<float>& values, const Reading& reading, int x) {
+    const int index = reading.index[x];
+    const float value = values[index] + (values[index + 1] - values[index]) * reading.share[x];
+    return static_cast<std::uint32_t>(std::min(std::max(value + 0.5f, 0.0f), 255.0f));
+  };
+  for (int x = 0; x < width; ++x) {
+    line_[x] = 0xff000000u | read(red_, readings_[0], x) << 16 | read(green_, readings_[1], x) << 8 |
+               read(blue_, readings_[2], x);
   }
   for (int row = 0; row < scale; ++row) {
     std::uint32_t* out = output_.pixels.data() + static_cast<std::size_t>(line * scale + row) * width;
