@@ -4,7 +4,8 @@
 // that calls use until it is changed. Coordinates are room pixels while a view is set and the target's own pixels
 // otherwise. Rectangles, ellipses and polygons cover the pixels whose centres lie inside them, so the area from
 // (0, 0) to (400, 224) is exactly 400 × 224 pixels. Sprites and text land on whole pixels: a position is rounded
-// half up, as the collision masks are.
+// half up, as the collision masks are. Shapes and text take the draw colour and alpha; sprites and surfaces take
+// theirs from the Look they are drawn with.
 #pragma once
 
 #include <array>
