@@ -141,10 +141,10 @@ void draw_text_grid(Canvas& canvas) {
   const char* names[] = {"Left", "Centre", "Right"};
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
-      const double x = 30 + column * 56, y = 126 + row * 24;
+      const double x = 30 + column * 56, y = 124 + row * 28;
       canvas.color = ramp('3');
       canvas.fill_rectangle(x - 24, y, x + 24, y + 1);
-      canvas.fill_rectangle(x, y - 9, x + 1, y + 9);
+      canvas.fill_rectangle(x, y - 12, x + 1, y + 12);
       canvas.halign = across[column];
       canvas.valign = down[row];
       canvas.color = ramp('7');
@@ -158,6 +158,18 @@ void draw_text_grid(Canvas& canvas) {
   canvas.color = ramp('7');
   canvas.text(178, 114, "Wrapped at 118 pixels: the hunter walks the long hall, whip in hand, and the candles gutter.",
               {.wrap_width = 118, .line_spacing = 9});
+  // The game's other two fonts, as the HUD and the rising texts use them.
+  const struct {
+    const char* name;
+    const char* sample;
+  } others[] = {{"fntHUD", "5/15  $ 120"}, {"fntCritical", "CRITICAL! 27"}};
+  for (int i = 0; i < 2; ++i) {
+    const Font other = Font::find(others[i].name);
+    if (!other) continue;
+    canvas.font = other;
+    canvas.rich_text_outline(180, 146 + i * 12, color::black, i == 0 ? color::white : ramp('h'), others[i].sample);
+  }
+  canvas.font = label_font();
   canvas.rich_text_outline(306, 114, color::black, ramp('g'), "[[ START ]\nQUIT");
   canvas.rich_text_outline(306, 136, color::black, color::white,
                            "Press [sprCanvasButton,0] to jump,\n[sprCanvasButton,1] to strike. [[Mouse L]");
