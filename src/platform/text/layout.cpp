@@ -8,24 +8,12 @@
 namespace text {
 namespace {
 
-// Most text is ASCII, so those glyphs are found by index; the rest by search.
-struct GlyphTable {
-  std::array<const Glyph*, 128> ascii{};
-  const Glyph* fallback = nullptr;
-};
-
-const Glyph* search(const FontData& font, char32_t codepoint) {
-  const auto found = std::lower_bound(font.glyphs.begin(), font.glyphs.end(), codepoint,
-                                      [](const Glyph& glyph, char32_t wanted) { return glyph.codepoint < wanted; });
-  return found != font.glyphs.end() && found->codepoint == codepoint ? &*found : nullptr;
-}
-
-const GlyphTable& table_of(const FontData& font) {
-  static std::map<const FontData*, GlyphTable> tables;
+// Most text is ASCII, so those glyphs are found by index; the rest by the font's own search.
+const std::array<const Glyph*, 128>& ascii_of(const FontData& font) {
+  static std::map<const FontData*, std::array<const Glyph*, 128>> tables;
   auto [place, added] = tables.try_emplace(&font);
   if (added) {
-    for (char32_t codepoint = 0; codepoint < 128; ++codepoint) place->second.ascii[codepoint] = search(font, codepoint);
-    place->second.fallback = search(font, U'?');
+    for (char32_t codepoint = 0; codepoint < 128; ++codepoint) place->second[codepoint] = font.find(codepoint);
   }
   return place->second;
 }
@@ -137,10 +125,7 @@ class Builder {
 }  // namespace
 
 const Glyph* glyph_of(const FontData& font, char32_t codepoint) {
-  const GlyphTable& table = table_of(font);
-  if (codepoint < 128) return table.ascii[codepoint] ? table.ascii[codepoint] : table.fallback;
-  const Glyph* found = search(font, codepoint);
-  return found ? found : table.fallback;
+  return codepoint < 128 ? ascii_of(font)[codepoint] : font.find(codepoint);
 }
 
 int Layout::width() const {

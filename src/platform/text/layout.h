@@ -44,7 +44,7 @@ struct Layout {
 // Zero for `wrap_width` means no wrapping, and for `line_spacing` the font's own.
 Layout lay_out(const FontData& font, std::string_view text, bool marked_up, int wrap_width = 0, int line_spacing = 0);
 
-// The glyph of a character, or of "?" when the font lacks it; none when the font lacks both.
+// The glyph of a character, or of "?" when the font lacks it; none when the font lacks both. Quick for ASCII.
 const Glyph* glyph_of(const FontData& font, char32_t codepoint);
 
 }  // namespace text
