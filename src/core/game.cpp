@@ -3,6 +3,7 @@
 #include "core/embedded_assets.h"
 #include "core/parents.h"
 #include "platform/base/random.h"
+#include "platform/graphics/canvas.h"
 
 namespace {
 const GameSettings* running = nullptr;
@@ -16,6 +17,28 @@ Game::Game(GameSettings settings) : settings_(std::move(settings)) {
   rng::seed(settings_.seed);
   world_.set_wall_type(parSolid::info());
   running = &settings_;
+
+  // The room is drawn through the view into the game surface; the GUI layer is the presented frame.
+  world_.clear_picture = [this] {
+    canvas.set_target(game_surface_);
+    canvas.clear_palette_swap();
+    canvas.clear(color::black);
+    canvas.begin_view(world_.view.rect());
+  };
+  world_.paint_self = [](const Instance& self) {
+    canvas.sprite(self.sprite_index, self.image_index, self.x, self.y,
+                  {self.image_xscale, self.image_yscale, self.image_angle, self.image_blend, self.image_alpha});
+  };
+  world_.paint_layer = [](const Layer& layer, const View& view, int age) { layer.draw(view.rect(), age); };
+  world_.begin_gui = [this] {
+    canvas.end_view();
+    // Presented as it is, unless the frame's presenter draws it otherwise.
+    if (gui_surface_.width != game_surface_.width || gui_surface_.height != game_surface_.height) {
+      gui_surface_ = Surface(game_surface_.width, game_surface_.height);
+    }
+    gui_surface_.pixels = game_surface_.pixels;
+    canvas.set_target(gui_surface_);
+  };
 }
 
 Game::~Game() {

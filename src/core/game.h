@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/graphics/surface.h"
 #include "platform/runtime/world.h"
 
 struct GameSettings {
@@ -27,12 +28,19 @@ class Game {
   void frame(const std::vector<int>& keys = {});
 
   World& world() { return world_; }
+  // The room as drawn through the view, before the frame is presented.
+  Surface& game_surface() { return game_surface_; }
+  // The presented frame, with what is drawn on the GUI layer over it: what a window shows.
+  const Surface& picture() const { return gui_surface_; }
+  Surface& gui_surface() { return gui_surface_; }
   const GameSettings& settings() const { return settings_; }
   bool ended() const { return world_.ended(); }
 
  private:
   GameSettings settings_;
   World world_;
+  Surface game_surface_{400, 224};
+  Surface gui_surface_{400, 224};
 };
 
 // The settings of the game that is running, for the parts that need its folder or its debug mode.

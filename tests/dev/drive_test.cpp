@@ -56,3 +56,19 @@ TEST(DriveTest, ListPrintsEachInstanceOfAType) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DriveTest, TheGameDrawsTheRoomIntoThePresentedPicture) {
+  std::ostringstream out;
+  Driver driver({}, out);
+  driver.run_line("box 25 14 100 100");
+  const Surface& picture = driver.game().picture();
+  ASSERT_EQ(picture.width, 400);
+  ASSERT_EQ(picture.height, 224);
+  // The box's walls are drawn; its inside is the black of a cleared frame.
+  EXPECT_NE(picture.at(4, 220) & 0xffffff, 0u);
+  EXPECT_EQ(picture.at(200, 112) & 0xffffff, 0u);
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "core/global_table.h"
 #include "core/parents.h"
 #include "dev/script.h"
+#include "platform/runtime/autotile.h"
 
 namespace {
 
@@ -154,8 +155,17 @@ const ScriptLine box_line{"box", "COLUMNS ROWS X Y", 4, 4, [](Driver& driver, co
                                 box.walls[row * columns + column] = edge;
                               }
                             }
+                            // Drawn in the castle's plain stone.
+                            if (const TileSet stone = TileSet::find("tilStone")) {
+                              Layer tiles{"tiles", 100};
+                              tiles.tile_sheet = stone->sheet;
+                              tiles.columns = columns;
+                              tiles.tiles = pick_tiles(*stone, columns, rows, box.walls);
+                              box.layers.push_back(std::move(tiles));
+                            }
                             driver.game().world().enter(box);
                             put_hero(driver, script_number(words[2]), script_number(words[3]));
+                            driver.step();
                           }};
 
 }  // namespace
