@@ -112,6 +112,20 @@ TEST(DisplayShots, TheShuttersHalfWay) {
   scene.shot("opening-half-way");
 }
 
+TEST(DisplayShots, AClosingShutterOverTheLastFrameOfATallView) {
+  DisplayScene scene(2);
+  scene.box(25, 14, 200, 192);
+  mark_the_corners(scene);
+  scene.step();
+  scene.world().create<objFadeOutShutter>(0, 0)->image_index = 5;
+  scene.step();
+  scene.shot("closing-4-3");
+  // The picture lands where it was taken: the corner markers still stand inside the walls.
+  const Surface& shown = scene.picture();
+  EXPECT_TRUE(all_black(shown, 0, 0, 298, 27));
+  EXPECT_NE(rgb_at(shown, 2, 112), 0u);
+}
+
 TEST(DisplayShots, TheTelevisionFilter) {
   for (const int mode : {0, 2}) {
     SCOPED_TRACE(mode);
