@@ -71,7 +71,7 @@ RoomData open_hall() {
   for (int column = 0; column < 75; ++column) {
     for (const int row : {12, 13}) hall.walls[row * 75 + column] = 1;
   }
-  Layer tiles{"tiles", 100};
+  Layer tiles{"Tiles", 100};
   const TileSet stone = TileSet::find("tilStone");
   tiles.tile_sheet = stone->sheet;
   tiles.columns = 75;
