@@ -13,7 +13,7 @@ namespace audio {
 namespace {
 
 constexpr int most_playing = 32;
-constexpr int most_voices_expected = 32;  // notes sounding at once in one playing, releases included
+constexpr int most_voices_expected = 32;           // notes sounding at once in one playing, releases included
 constexpr int start_ramp = sample_rate / 1000;     // 1 ms
 constexpr int stop_ramp = sample_rate * 5 / 1000;  // 5 ms, for a stop, a pause or a resume
 constexpr float gain_glide = 1.0f / stop_ramp;     // the most a gain moves in a sample
