@@ -172,7 +172,10 @@ TEST_F(Verbs, ScanTakesTheNextInputNotTheOneThatStartedIt) {
   frame([] { key_down(Key::enter); },
         [&] {
           ASSERT_TRUE(pressed("accept"));
-          start_scan([&](Binding b) { found.push_back(b); });
+          start_scan([&](Binding b) {
+            found.push_back(b);
+            set_binding("jump", b);
+          });
         });
   EXPECT_TRUE(scanning());
   EXPECT_EQ(scan_remaining_ms(), 5000);
@@ -183,8 +186,8 @@ TEST_F(Verbs, ScanTakesTheNextInputNotTheOneThatStartedIt) {
           EXPECT_FALSE(held("accept") || pressed("accept"));  // the frame the scan ends is quiet too
         });
   EXPECT_EQ(found, std::vector<Binding>{Binding::of(Key::k)});
-  set_binding("jump", found.back());
-  frame({}, [] { EXPECT_TRUE(held("jump") && !pressed("jump")); });  // K is still down, but that press was the scan's
+  // K is still down, but that press was the scan's.
+  frame({}, [] { EXPECT_TRUE(held("jump") && !pressed("jump")); });
 
   pad_plugged(1, "Test Pad", PadFamily::xbox_one);
   frame({}, [&] { start_scan([&](Binding b) { found.push_back(b); }); });
