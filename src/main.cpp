@@ -36,10 +36,15 @@ class NightSky : public Program {
         picture_.at(x, y) = argb(bands[std::min(3, band + (dither ? 1 : 0))]);
       }
     }
-    for (int star = 0; star < 60; ++star) {
-      const int x = (star * 97 + 13) % picture_.width;
-      const int y = (star * 61 + 7) % 120;
-      picture_.at(x, y) = argb(star % 5 == 0 ? 0xf6f3ee : 0x86b6f5);
+    std::uint32_t seed = 20261229;
+    const auto next = [&seed](int range) {
+      seed = seed * 1664525 + 1013904223;
+      return static_cast<int>((seed >> 8) % range);
+    };
+    for (int star = 0; star < 70; ++star) {
+      const int x = next(picture_.width);
+      const int y = next(140);
+      picture_.at(x, y) = argb(next(6) == 0 ? 0xf6f3ee : 0x86b6f5);
     }
     // The moon, lit from the upper left.
     for (int y = -16; y <= 16; ++y) {

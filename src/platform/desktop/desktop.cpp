@@ -7,6 +7,7 @@
 
 #include "platform/base/clock.h"
 #include "platform/desktop/keys.h"
+#include "platform/desktop/pacer.h"
 #include "platform/input/verbs.h"
 
 namespace desktop {
@@ -129,34 +130,28 @@ bool Desktop::pump() {
   return !closed_;
 }
 
+bool Desktop::frame(Program& program) {
+  if (!pump()) return false;
+  window_->follow_requests();
+  input::begin_frame();
+  program.frame();
+  input::end_frame();
+  pads_.rumble();
+  if (input::take_pad_enumeration_request()) pads_.enumerate();
+  speaker_->frame();
+  window_->present(program.picture());
+  return true;
+}
+
 int Desktop::run(Program& program) {
-  using Clock = std::chrono::steady_clock;
-  const auto period =
-      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / frames_per_second));
-  const Clock::time_point start = Clock::now();
-  Clock::time_point next = start;
+  const Pacer::Clock::time_point start = Pacer::Clock::now();
+  Pacer pacer(start);
   wall_clock.frames_per_second = frames_per_second;
-  while (!program.finished() && pump()) {
-    window_->follow_requests();
-    wall_clock.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  while (!program.finished()) {
+    wall_clock.seconds = std::chrono::duration<double>(Pacer::Clock::now() - start).count();
     wall_clock.month = current_month();
-
-    input::begin_frame();
-    program.frame();
-    input::end_frame();
-
-    pads_.rumble();
-    if (input::take_pad_enumeration_request()) pads_.enumerate();
-    speaker_->frame();
-    window_->present(program.picture());
-
-    next += period;
-    const Clock::time_point now = Clock::now();
-    if (now > next + period) {
-      next = now;  // a stall: the frames it swallowed are not made up
-    } else {
-      std::this_thread::sleep_until(next);
-    }
+    if (!frame(program)) break;
+    std::this_thread::sleep_until(pacer.next(Pacer::Clock::now()));
   }
   return 0;
 }

@@ -29,6 +29,8 @@ class Desktop {
 
   // Hands the events that arrived to the input facility; false once the window was closed.
   bool pump();
+  // One frame: the events, the game's logic and its picture shown. False once the window was closed.
+  bool frame(Program& program);
   // Runs the game until it finishes or the window is closed. Logic keeps to sixty frames a second whatever the
   // display's rate, sleeps between frames, and after a stall carries on from where it stands rather than racing.
   int run(Program& program);

@@ -71,6 +71,14 @@ void Window::present(const Surface& picture) {
   SDL_RenderPresent(renderer_);
 }
 
+Surface Window::shown() const {
+  Surface shown(inner_width(), inner_height());
+  if (open()) {
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shown.pixels.data(), shown.width * 4);
+  }
+  return shown;
+}
+
 void Window::follow_requests() {
   if (!open()) return;
   WindowState& state = window_state;

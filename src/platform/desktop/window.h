@@ -23,6 +23,10 @@ class Window {
   Uint32 id() const;
 
   void present(const Surface& picture);
+  // What the window shows, black bars and all.
+  Surface shown() const;
+  // Where the picture lies in the window's pixels.
+  SDL_Rect picture_place() const { return place_; }
   // Carries out the game's requests for scale and full screen, and reports how the window stands.
   void follow_requests();
 

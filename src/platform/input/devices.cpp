@@ -229,7 +229,9 @@ Pointer pointer() {
 }
 
 bool pad_connected(int slot) { return valid_slot(slot) && state().devices.pads[slot].connected; }
-std::string_view pad_description(int slot) { return pad_connected(slot) ? state().devices.pads[slot].description : ""; }
+std::string_view pad_description(int slot) {
+  return pad_connected(slot) ? std::string_view(state().devices.pads[slot].description) : std::string_view();
+}
 PadFamily pad_family(int slot) { return pad_connected(slot) ? state().devices.pads[slot].family : PadFamily::xbox_one; }
 
 void detail::devices_end_frame() {
