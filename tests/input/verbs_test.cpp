@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/default_bindings.h"
+#include "platform/graphics/sprite.h"
 
 namespace {
 
@@ -329,6 +330,35 @@ TEST_F(Verbs, VibrationOfTheSourcePad) {
   EXPECT_EQ(vibration(2).strength, 0);
   stop_vibration(2);
   EXPECT_EQ(take_vibration_requests().at(0).second.strength, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Every icon that draws a frame names a sprite of the pack that has that frame.
+TEST(PromptIcons, NameFramesThatExist) {
+  configure_controls();
+  if (Sprite::all().empty()) GTEST_SKIP() << "This build compiles no sprites.";
+  std::vector<Binding> pad_bindings;
+  for (int code = 0; code < pad_button_count; ++code) pad_bindings.push_back(Binding::of(static_cast<PadButton>(code)));
+  for (int code = 0; code < pad_axis_count; ++code) {
+    for (const int side : {-1, 1}) pad_bindings.push_back(Binding::of(static_cast<PadAxis>(code), side));
+  }
+  int frames_named = 0;
+  for (int family = 0; family < pad_family_count; ++family) {
+    for (const Binding& binding : pad_bindings) {
+      const std::string markup = icon(binding, static_cast<PadFamily>(family));
+      if (markup.starts_with("[[")) continue;
+      const std::size_t comma = markup.find(',');
+      ASSERT_NE(comma, std::string::npos) << markup;
+      const Sprite sprite = Sprite::find(markup.substr(1, comma - 1));
+      ASSERT_TRUE(sprite) << markup;
+      EXPECT_LT(std::stoi(markup.substr(comma + 1)), sprite->frames) << markup;
+      ++frames_named;
+    }
+  }
+  EXPECT_GT(frames_named, 100);
 }
 
 }  // namespace
