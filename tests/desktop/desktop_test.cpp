@@ -154,7 +154,10 @@ class XKeyboard {
     key_ = reinterpret_cast<int (*)(void*, unsigned, int, unsigned long)>(SDL_LoadFunction(xtst_, "XTestFakeKeyEvent"));
     motion_ =
         reinterpret_cast<int (*)(void*, int, int, int, unsigned long)>(SDL_LoadFunction(xtst_, "XTestFakeMotionEvent"));
-    if (open_ && close_ && keycode_ && flush_ && key_ && motion_) display_ = open_(nullptr);
+    root_ = reinterpret_cast<unsigned long (*)(void*)>(SDL_LoadFunction(x11_, "XDefaultRootWindow"));
+    focus_ =
+        reinterpret_cast<int (*)(void*, unsigned long, int, unsigned long)>(SDL_LoadFunction(x11_, "XSetInputFocus"));
+    if (open_ && close_ && keycode_ && flush_ && key_ && motion_ && root_ && focus_) display_ = open_(nullptr);
   }
   ~XKeyboard() {
     if (display_) close_(display_);
@@ -164,6 +167,13 @@ class XKeyboard {
   bool ready() const { return display_ != nullptr; }
   void point_at(int x, int y) {
     motion_(display_, -1, x, y, 0);
+    flush_(display_);
+  }
+  // The keyboard goes to the screen's root, away from every window; or back to following the pointer.
+  void focus_away(bool away) {
+    constexpr unsigned long pointer_root = 1;
+    constexpr int revert_to_parent = 2;
+    focus_(display_, away ? root_(display_) : pointer_root, revert_to_parent, 0);
     flush_(display_);
   }
   void key(unsigned long keysym, bool down) {
@@ -181,6 +191,8 @@ class XKeyboard {
   int (*flush_)(void*) = nullptr;
   int (*key_)(void*, unsigned, int, unsigned long) = nullptr;
   int (*motion_)(void*, int, int, int, unsigned long) = nullptr;
+  unsigned long (*root_)(void*) = nullptr;
+  int (*focus_)(void*, unsigned long, int, unsigned long) = nullptr;
 };
 
 TEST_F(RealWindow, RealKeysReachVerbs) {
@@ -199,6 +211,16 @@ TEST_F(RealWindow, RealKeysReachVerbs) {
   EXPECT_TRUE(frames_until([] { return input::pressed("jump") && input::held("accept"); }));
   keyboard.key(space, false);
   EXPECT_TRUE(frames_until([] { return input::released("jump"); }));
+
+  // The keyboard goes elsewhere: a key held then is let go.
+  keyboard.key(space, true);
+  EXPECT_TRUE(frames_until([] { return input::held("jump"); }));
+  keyboard.focus_away(true);
+  EXPECT_TRUE(frames_until([] { return !window_state.focused && input::released("jump"); }));
+  keyboard.key(space, false);
+  SDL_SetWindowInputFocus(window);
+  EXPECT_TRUE(frames_until([] { return window_state.focused; }));
+  keyboard.focus_away(false);
   keyboard.key(escape, true);
   keyboard.key(escape, false);
   EXPECT_TRUE(frames_until([] { return input::pressed("pause"); }));
