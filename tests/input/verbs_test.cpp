@@ -83,7 +83,8 @@ TEST_F(Verbs, EdgesOfAPressAndOfATapBetweenFrames) {
   // Down and up again before the game looks: still one press.
   frame([] { key_down(Key::tab), key_up(Key::tab); }, [] { EXPECT_TRUE(pressed("map") && released("map")); });
   frame({}, [] { EXPECT_FALSE(pressed("map") || held("map")); });
-  EXPECT_FALSE(held("no such verb"));
+  EXPECT_FALSE(held("no such verb") || known_verb("no such verb"));
+  EXPECT_TRUE(known_verb("aimlock"));
 }
 
 TEST_F(Verbs, OpposingChecksAndRepeat) {

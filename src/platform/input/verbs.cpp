@@ -20,11 +20,6 @@ constexpr double scan_push = 0.5;  // how far a stick or trigger must go for a s
 constexpr int repeat_delay = 30;
 constexpr int repeat_interval = 10;
 
-detail::State& fresh_state() {
-  static detail::State instance;
-  return instance;
-}
-
 Verb* find_verb(std::string_view name) {
   auto& verbs = state().verbs;
   const auto found = std::ranges::find(verbs, name, &Verb::name);
@@ -180,7 +175,10 @@ void hold_named(const auto& names) {
 
 }  // namespace
 
-detail::State& detail::state() { return fresh_state(); }
+detail::State& detail::state() {
+  static State instance;
+  return instance;
+}
 
 void configure(std::vector<VerbDefaults> verbs) {
   auto& s = state();
@@ -247,6 +245,7 @@ void end_frame() {
   s.quiet = false;
 }
 
+bool known_verb(std::string_view verb) { return find_verb(verb) != nullptr; }
 bool held(std::string_view verb) { return edges_of(verb).held; }
 bool pressed(std::string_view verb) { return edges_of(verb).pressed; }
 bool released(std::string_view verb) { return edges_of(verb).released; }

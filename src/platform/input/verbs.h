@@ -38,6 +38,7 @@ void begin_frame();
 void update();
 void end_frame();
 
+bool known_verb(std::string_view verb);
 // Verbs of player 0. An unknown verb is never held.
 bool held(std::string_view verb);
 bool pressed(std::string_view verb);
