@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <thread>
 
 #include "core/default_bindings.h"
 #include "platform/desktop/pacer.h"
@@ -131,6 +132,26 @@ TEST_F(RealWindow, ShowsThePictureInWholePixelsWithBlackAround) {
   // The mouse in the window's pixels is the picture's pixel under it.
   EXPECT_DOUBLE_EQ(desktop->window().picture_x(place.x + 21), 10.5);
   EXPECT_DOUBLE_EQ(desktop->window().picture_y(place.y + 447), 223.5);
+}
+
+// Sixty frames take a second; after a stall of a third of a second the frames go on at their pace, not in a burst.
+TEST_F(RealWindow, RunsSixtyFramesASecondAndSkipsWhatAStallSwallowed) {
+  struct Timed : TestProgram {
+    void frame() override {
+      times.push_back(Pacer::Clock::now());
+      if (times.size() == 60) std::this_thread::sleep_for(330ms);
+    }
+    bool finished() const override { return times.size() >= 90; }
+    std::vector<Pacer::Clock::time_point> times;
+  } timed;
+  desktop->run(timed);
+  ASSERT_EQ(timed.times.size(), 90u);
+  const auto seconds = [&](int from, int to) {
+    return std::chrono::duration<double>(timed.times[to] - timed.times[from]).count();
+  };
+  EXPECT_NEAR(seconds(0, 59), 59.0 / 60, 0.05);
+  EXPECT_NEAR(seconds(59, 60), 0.33 + 1.0 / 60, 0.05);
+  EXPECT_NEAR(seconds(60, 89), 29.0 / 60, 0.05);
 }
 
 TEST_F(RealWindow, FullScreenOnRequestAndBack) {
