@@ -78,6 +78,9 @@ class RealWindow : public testing::Test {
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "There is no DISPLAY; the window's tests need one, such as Xvfb's.";
     configure_controls();
+    // The picture is read back from the window, which the display's own drawing library does not always allow
+    // after a change of size; SDL's own drawing does.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     desktop = std::make_unique<desktop::Desktop>("Gravemoor Duskmere tests", no_sound);
     ASSERT_TRUE(desktop->opened()) << desktop->error();
   }
@@ -98,6 +101,23 @@ class RealWindow : public testing::Test {
     return false;
   }
 
+  // Pixels that are not black around the picture, or not the picture's own pixel enlarged a whole number of times.
+  int wrong_pixels(const Surface& shown) {
+    const SDL_Rect place = desktop->window().picture_place();
+    const int scale = place.w / program.canvas.width;
+    if (scale < 1 || place.h != program.canvas.height * scale) return -1;
+    int wrong = 0;
+    for (int y = 0; y < shown.height; ++y) {
+      for (int x = 0; x < shown.width; ++x) {
+        const bool inside = x >= place.x && x < place.x + place.w && y >= place.y && y < place.y + place.h;
+        const std::uint32_t expected =
+            inside ? program.canvas.at((x - place.x) / scale, (y - place.y) / scale) : 0xff000000;
+        wrong += (shown.at(x, y) | 0xff000000) != expected;
+      }
+    }
+    return wrong;
+  }
+
   std::unique_ptr<desktop::Desktop> desktop;
   TestProgram program;
 };
@@ -107,7 +127,7 @@ TEST_F(RealWindow, ShowsThePictureInWholePixelsWithBlackAround) {
   EXPECT_EQ(desktop->window().inner_width(), 800);  // the picture at the scale asked for
   SDL_SetWindowSize(SDL_GetWindowFromID(desktop->window().id()), 1000, 600);
   for (int frame = 0; frame < 10; ++frame) desktop->frame(program);
-  const Surface shown = desktop->window().shown();
+  const Surface shown = desktop->window().shown(program.canvas);
   ASSERT_EQ(shown.width, 1000);
   ASSERT_EQ(shown.height, 600);
   if (const char* file = std::getenv("GRAVEMOOR_WINDOW_PICTURE")) {
@@ -120,15 +140,7 @@ TEST_F(RealWindow, ShowsThePictureInWholePixelsWithBlackAround) {
   const SDL_Rect place = desktop->window().picture_place();
   EXPECT_EQ(place.w, 800);
   EXPECT_EQ(place.h, 448);
-  int wrong = 0;
-  for (int y = 0; y < shown.height; ++y) {
-    for (int x = 0; x < shown.width; ++x) {
-      const bool inside = x >= place.x && x < place.x + place.w && y >= place.y && y < place.y + place.h;
-      const std::uint32_t expected = inside ? program.canvas.at((x - place.x) / 2, (y - place.y) / 2) : 0xff000000;
-      wrong += (shown.at(x, y) | 0xff000000) != expected;
-    }
-  }
-  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(wrong_pixels(shown), 0);
   // The mouse in the window's pixels is the picture's pixel under it.
   EXPECT_DOUBLE_EQ(desktop->window().picture_x(place.x + 21), 10.5);
   EXPECT_DOUBLE_EQ(desktop->window().picture_y(place.y + 447), 223.5);
@@ -157,6 +169,12 @@ TEST_F(RealWindow, RunsSixtyFramesASecondAndSkipsWhatAStallSwallowed) {
 TEST_F(RealWindow, FullScreenOnRequestAndBack) {
   window_state.wanted_fullscreen = true;
   EXPECT_TRUE(frames_until([] { return window_state.fullscreen; }));
+  for (int frame = 0; frame < 10; ++frame) desktop->frame(program);
+  const Surface shown = desktop->window().shown(program.canvas);
+  const SDL_Rect place = desktop->window().picture_place();
+  const SDL_Rect expected = desktop::placement(shown.width, shown.height, 400, 224);
+  EXPECT_TRUE(place.x == expected.x && place.y == expected.y && place.w == expected.w) << shown.width;
+  EXPECT_EQ(wrong_pixels(shown), 0);
   window_state.wanted_fullscreen = false;
   EXPECT_TRUE(frames_until([] { return !window_state.fullscreen; }));
 }

@@ -53,6 +53,11 @@ void Window::place() { place_ = placement(inner_width(), inner_height(), picture
 
 void Window::present(const Surface& picture) {
   if (!open()) return;
+  draw(picture);
+  SDL_RenderPresent(renderer_);
+}
+
+void Window::draw(const Surface& picture) {
   if (picture.width != picture_width_ || picture.height != picture_height_ || !texture_) {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, picture.width,
@@ -68,14 +73,14 @@ void Window::present(const Surface& picture) {
     SDL_UpdateTexture(texture_, nullptr, picture.pixels.data(), picture.width * 4);
     SDL_RenderCopy(renderer_, texture_, nullptr, &place_);
   }
-  SDL_RenderPresent(renderer_);
 }
 
-Surface Window::shown() const {
+Surface Window::shown(const Surface& picture) {
   Surface shown(inner_width(), inner_height());
-  if (open()) {
-    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shown.pixels.data(), shown.width * 4);
-  }
+  if (!open()) return shown;
+  // What is on the screen cannot be read back once presented, so the picture is drawn again as it was.
+  draw(picture);
+  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shown.pixels.data(), shown.width * 4);
   return shown;
 }
 

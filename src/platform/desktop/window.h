@@ -23,8 +23,8 @@ class Window {
   Uint32 id() const;
 
   void present(const Surface& picture);
-  // What the window shows, black bars and all.
-  Surface shown() const;
+  // What the window shows of the picture, black bars and all.
+  Surface shown(const Surface& picture);
   // Where the picture lies in the window's pixels.
   SDL_Rect picture_place() const { return place_; }
   // Carries out the game's requests for scale and full screen, and reports how the window stands.
@@ -38,6 +38,7 @@ class Window {
 
  private:
   void place();
+  void draw(const Surface& picture);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
