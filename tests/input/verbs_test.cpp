@@ -81,7 +81,11 @@ TEST_F(Verbs, EdgesOfAPressAndOfATapBetweenFrames) {
   frame({}, [] { EXPECT_TRUE(!pressed("jump") && held("jump")); });
   frame([] { key_up(Key::space); }, [] { EXPECT_TRUE(released("jump") && !held("jump")); });
   // Down and up again before the game looks: still one press.
-  frame([] { key_down(Key::tab), key_up(Key::tab); }, [] { EXPECT_TRUE(pressed("map") && released("map")); });
+  frame([] { key_down(Key::tab), key_up(Key::tab), key_down(Key::f4); },
+        [] {
+          EXPECT_TRUE(pressed("map") && released("map"));
+          EXPECT_EQ(pressed_keys(), (std::vector{Key::f4, Key::tab}));
+        });
   frame({}, [] { EXPECT_FALSE(pressed("map") || held("map")); });
   EXPECT_FALSE(held("no such verb") || known_verb("no such verb"));
   EXPECT_TRUE(known_verb("aimlock"));

@@ -221,6 +221,14 @@ const Devices& devices() { return state().devices; }
 bool key_held(Key key) { return key < Key::count && state().devices.keys.held[static_cast<int>(key)]; }
 bool key_pressed(Key key) { return key < Key::count && state().devices.keys.pressed[static_cast<int>(key)]; }
 
+std::vector<Key> pressed_keys() {
+  std::vector<Key> keys;
+  for (int code = 1; code < key_count; ++code) {
+    if (state().devices.keys.pressed[code]) keys.push_back(static_cast<Key>(code));
+  }
+  return keys;
+}
+
 Pointer pointer() {
   const Devices& devices = state().devices;
   const TouchPoint& first = devices.touches[0];

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace input {
 
@@ -245,6 +246,8 @@ const Devices& devices();
 // Keys outside the verbs (full screen, debug keys).
 bool key_held(Key key);
 bool key_pressed(Key key);
+// The keys pressed since the last frame, for the key-press events.
+std::vector<Key> pressed_keys();
 
 // Pointer 0: the first finger on the screen, or else the mouse.
 struct Pointer {
