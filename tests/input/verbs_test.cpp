@@ -119,6 +119,8 @@ TEST_F(Verbs, OpposingChecksAndRepeat) {
 TEST_F(Verbs, KeyboardWorksBesideThePadAndThePadOnlyAsSource) {
   pad_plugged(3, "Test Pad", PadFamily::ps4);
   frame([] { pad_button(3, PadButton::face_south, true); }, [] { EXPECT_FALSE(held("jump")); });
+  use_gamepad(12, true);
+  EXPECT_EQ(source(), Source::keyboard_and_mouse);
   use_gamepad(3, true);
   update();
   EXPECT_TRUE(held("jump"));

@@ -264,6 +264,7 @@ void hold_exactly(const std::vector<std::string>& verbs) { hold_named(verbs); }
 void stop_holding() { state().scripted.reset(); }
 
 void use_gamepad(int slot, bool choose_profile) {
+  if (slot < 0 || slot >= pad_slots) return;
   auto& s = state();
   s.source = Source::gamepad;
   s.pad = slot;

@@ -57,7 +57,7 @@ void stop_holding();
 
 // Where player 0's input comes from. Keyboard and mouse always work besides the source.
 enum class Source : std::uint8_t { keyboard_and_mouse, gamepad, touch };
-// With choose_profile the facility selects the source's own profile.
+// With choose_profile the facility selects the source's own profile. A slot that no pad can have is ignored.
 void use_gamepad(int slot, bool choose_profile);
 void use_touch(bool choose_profile);
 void use_keyboard_and_mouse();
