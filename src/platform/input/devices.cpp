@@ -150,6 +150,7 @@ void mouse_moved(double x, double y) {
 }
 
 void mouse_down(MouseButton button) {
+  if (button >= MouseButton::count) return;
   auto& s = state();
   if (button == MouseButton::left && !s.devices.mouse.held[0]) {
     s.mouse_on_control = detail::on_active_control(s.devices.mouse_x, s.devices.mouse_y);
@@ -157,7 +158,9 @@ void mouse_down(MouseButton button) {
   s.devices.mouse.down(static_cast<int>(button));
 }
 
-void mouse_up(MouseButton button) { state().devices.mouse.up(static_cast<int>(button)); }
+void mouse_up(MouseButton button) {
+  if (button < MouseButton::count) state().devices.mouse.up(static_cast<int>(button));
+}
 
 void finger_down(long long finger, double x, double y) {
   if (finger_point(finger)) return;
