@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "core/default_bindings.h"
+#include "platform/base/log.h"
 #include "platform/desktop/pacer.h"
 #include "platform/input/verbs.h"
 
@@ -71,6 +72,24 @@ TEST(Placement, WholeMultiplesCentredOrShrunkWithTheShapeKept) {
         << c.area_width << "x" << c.area_height << ": " << place.x << "," << place.y << " " << place.w << "x"
         << place.h;
   }
+}
+
+int frames_pulled = 0;
+
+TEST(Speaker, WithoutADeviceSaysSoOnceAndKeepsTheSoundMoving) {
+  SDL_setenv("SDL_AUDIODRIVER", "no such driver", 1);
+  LogCapture log;
+  {
+    desktop::Speaker speaker([](float*, int frames) { frames_pulled += frames; });
+    EXPECT_TRUE(speaker.silent());
+    speaker.frame();
+    speaker.frame();
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SDL_setenv("SDL_AUDIODRIVER", "", 1);
+  EXPECT_EQ(frames_pulled, 2 * 800);  // a sixtieth of a second of sound each frame
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_TRUE(log.mentions("No sound device"));
 }
 
 class RealWindow : public testing::Test {
