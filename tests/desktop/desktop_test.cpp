@@ -97,6 +97,7 @@ class RealWindow : public testing::Test {
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "There is no DISPLAY; the window's tests need one, such as Xvfb's.";
     configure_controls();
+    window_state = {};
     // The picture is read back from the window, which the display's own drawing library does not always allow
     // after a change of size; SDL's own drawing does.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
@@ -183,6 +184,17 @@ TEST_F(RealWindow, RunsSixtyFramesASecondAndSkipsWhatAStallSwallowed) {
   EXPECT_NEAR(seconds(0, 59), 59.0 / 60, 0.05);
   EXPECT_NEAR(seconds(59, 60), 0.33 + 1.0 / 60, 0.05);
   EXPECT_NEAR(seconds(60, 89), 29.0 / 60, 0.05);
+}
+
+TEST_F(RealWindow, WindowScaleOnRequestUpToWhatFits) {
+  window_state.wanted_scale = 3;
+  EXPECT_TRUE(frames_until([] { return window_state.width == 1200 && window_state.height == 672; }));
+  window_state.wanted_scale = 99;
+  for (int frame = 0; frame < 5; ++frame) desktop->frame(program);
+  EXPECT_GE(window_state.largest_scale, 1);
+  EXPECT_TRUE(frames_until([] { return window_state.width == 400 * window_state.largest_scale; }));
+  window_state.wanted_scale = 2;
+  EXPECT_TRUE(frames_until([] { return window_state.width == 800; }));
 }
 
 TEST_F(RealWindow, FullScreenOnRequestAndBack) {
