@@ -197,6 +197,31 @@ TEST_F(RealWindow, WindowScaleOnRequestUpToWhatFits) {
   EXPECT_TRUE(frames_until([] { return window_state.width == 800; }));
 }
 
+// Fingers come in fractions of the window and the mouse in its pixels; the game gets both in the picture's pixels.
+TEST_F(RealWindow, FingersAndTheMouseArriveInThePicturesPixels) {
+  for (int frame = 0; frame < 3; ++frame) desktop->frame(program);  // the window at twice the picture
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  finger.tfinger.fingerId = 5;
+  finger.tfinger.x = 0.25f;
+  finger.tfinger.y = 0.5f;
+  SDL_PushEvent(&finger);
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.windowID = desktop->window().id();
+  motion.motion.x = 601;
+  motion.motion.y = 21;
+  SDL_PushEvent(&motion);
+  desktop->pump();
+  const input::TouchPoint& touch = input::devices().touches[0];
+  EXPECT_TRUE(touch.down && touch.began);
+  EXPECT_DOUBLE_EQ(touch.x, 100);
+  EXPECT_DOUBLE_EQ(touch.y, 112);
+  EXPECT_DOUBLE_EQ(input::devices().mouse_x, 300.5);
+  EXPECT_DOUBLE_EQ(input::devices().mouse_y, 10.5);
+  EXPECT_DOUBLE_EQ(input::pointer().x, 100);  // the first finger before the mouse
+}
+
 TEST_F(RealWindow, FullScreenOnRequestAndBack) {
   window_state.wanted_fullscreen = true;
   EXPECT_TRUE(frames_until([] { return window_state.fullscreen; }));
