@@ -111,14 +111,14 @@ class RealWindow : public testing::Test {
 
   // Runs frames until the test holds or a second and a half has passed.
   bool frames_until(const std::function<bool()>& test) {
-    for (int frame = 0; frame < 90; ++frame) {
-      bool held = false;
-      program.each_frame = [&] { held = test(); };
+    bool held = false;
+    program.each_frame = [&] { held = test(); };
+    for (int frame = 0; frame < 90 && !held; ++frame) {
       desktop->frame(program);
-      if (held) return true;
-      SDL_Delay(16);
+      if (!held) SDL_Delay(16);
     }
-    return false;
+    program.each_frame = {};
+    return held;
   }
 
   // Pixels that are not black around the picture, or not the picture's own pixel enlarged a whole number of times.
