@@ -161,6 +161,12 @@ TEST_F(RealWindow, ShowsThePictureInWholePixelsWithBlackAround) {
   EXPECT_EQ(place.w, 800);
   EXPECT_EQ(place.h, 448);
   EXPECT_EQ(wrong_pixels(shown), 0);
+  // The window does not shrink below the picture.
+  SDL_SetWindowSize(SDL_GetWindowFromID(desktop->window().id()), 200, 100);
+  EXPECT_TRUE(frames_until([&] { return desktop->window().inner_width() == 400; }));
+  EXPECT_EQ(desktop->window().inner_height(), 224);
+  SDL_SetWindowSize(SDL_GetWindowFromID(desktop->window().id()), 1000, 600);
+  for (int frame = 0; frame < 5; ++frame) desktop->frame(program);
   // The mouse in the window's pixels is the picture's pixel under it.
   EXPECT_DOUBLE_EQ(desktop->window().picture_x(place.x + 21), 10.5);
   EXPECT_DOUBLE_EQ(desktop->window().picture_y(place.y + 447), 223.5);

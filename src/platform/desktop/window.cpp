@@ -65,6 +65,8 @@ void Window::draw(const Surface& picture) {
     picture_width_ = picture.width;
     picture_height_ = picture.height;
     applied_scale_ = 0;  // a new shape of picture sizes the window anew
+    // Never smaller than the picture, so that every pixel of it stays a whole number of the screen's.
+    SDL_SetWindowMinimumSize(window_, picture.width, picture.height);
   }
   place();
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
