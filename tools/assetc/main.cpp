@@ -6,6 +6,7 @@
 #include "assetc/command.h"
 #include "assetc/output.h"
 #include "assetc/rooms.h"
+#include "assetc/sounds.h"
 
 namespace assetc {
 namespace {
@@ -29,6 +30,8 @@ int build(const Command::Arguments& arguments) {
   // Fonts.
 
   // Sounds and music.
+  compile_sounds(output, "assets/sounds");
+  compile_music(output, "assets/music");
 
   // Rooms, which need the sprites.
   compile_rooms("assets/rooms", code_names, output);
