@@ -256,11 +256,15 @@ class Score {
 
   void read_part(const Line& line, const std::vector<std::string>& words) {
     const std::string name = words[0].substr(0, words[0].size() - 1);
+    // The part called "drums" names drums alone.
+    static const Voice drums{.drum = true};
     const auto found = voices_.find(name);
-    if (found == voices_.end() || found->second.drum) line.fail("'" + name + "' is not an instrument of this score");
+    if (name != "drums" && (found == voices_.end() || found->second.drum)) {
+      line.fail("'" + name + "' is not an instrument of this score");
+    }
     PartState& part = parts_[name];
     part.where = line;
-    for (std::size_t i = 1; i < words.size(); ++i) take(line, part, found->second, words[i]);
+    for (std::size_t i = 1; i < words.size(); ++i) take(line, part, name == "drums" ? drums : found->second, words[i]);
   }
 
   void take(const Line& line, PartState& part, const Voice& voice, const std::string& token) {
@@ -311,6 +315,8 @@ class Score {
         note.drum = true;
         note.instrument = drum->second.instrument;
         note.pitch = drum->second.pitch;
+      } else if (voice.drum) {
+        line.fail("'" + word + "' is not a drum of this score");
       } else {
         note.pitch = pitch_of(line, word, key_);
       }
@@ -371,7 +377,9 @@ class Score {
         name.resize(sign);
       }
       std::vector<Entry> once;
-      if (const auto pattern = patterns_.find(name); pattern != patterns_.end()) {
+      if (name.find('&') != std::string::npos) {
+        once.push_back(layered(name, where));
+      } else if (const auto pattern = patterns_.find(name); pattern != patterns_.end()) {
         once.push_back({&pattern->second, 0});
       } else if (const auto section = sections_.find(name); section != sections_.end()) {
         once = arranged(section->second.second, section->second.first, depth + 1);
@@ -382,6 +390,35 @@ class Score {
       for (int i = 0; i < repeats; ++i) entries.insert(entries.end(), once.begin(), once.end());
     }
     return entries;
+  }
+
+  // "melody&backing": patterns of one length that play at once, as one.
+  Entry layered(const std::string& name, const Where& where) {
+    if (const auto made = layered_.find(name); made != layered_.end()) return {&made->second, 0};
+    Pattern& layers = layered_[name];
+    std::size_t start = 0;
+    while (start <= name.size()) {
+      const std::size_t end = std::min(name.find('&', start), name.size());
+      const std::string part = name.substr(start, end - start);
+      start = end + 1;
+      const auto pattern = patterns_.find(part);
+      if (pattern == patterns_.end()) where.fail("'" + part + "' is not a pattern");
+      const Pattern& layer = pattern->second;
+      if (layers.notes.empty() && layers.beats == 0) {
+        layers = layer;
+        continue;
+      }
+      if (std::abs(layer.beats * 60 / layer.tempo - layers.beats * 60 / layers.tempo) > loop_tolerance / 10) {
+        where.fail("the patterns of '" + name + "' last different times");
+      }
+      const double scale = layers.tempo / layer.tempo;
+      for (Written note : layer.notes) {
+        note.beat *= scale;
+        note.beats *= scale;
+        layers.notes.push_back(note);
+      }
+    }
+    return {&layers, 0};
   }
 
   static double seconds_of_entries(const std::vector<Entry>& entries) {
@@ -477,6 +514,7 @@ class Score {
   Where loop_where_;
   std::map<std::string, Voice> voices_;
   std::map<std::string, Pattern> patterns_;
+  std::map<std::string, Pattern> layered_;
   std::map<std::string, std::pair<Where, std::vector<std::string>>> sections_;
   std::vector<std::string> intro_;
   std::vector<std::string> loop_;

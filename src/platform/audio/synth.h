@@ -53,7 +53,7 @@ class Voice {
   bool attacking_ = true;
   float left_gain_;
   float right_gain_;
-  std::uint16_t shift_register_ = 1;
+  std::uint16_t shift_register_ = 0x4f3a;  // any start but one with a long run of zeros
   float noise_before_ = 0;
   float noise_now_;
   float noise_after_;
