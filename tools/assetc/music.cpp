@@ -61,7 +61,8 @@ Metre metre_of(const Where& where, const std::string& word) {
   if (slash == std::string::npos) where.fail("write a metre as 3/4 or 6/8");
   metre.count = where.whole(word.substr(0, slash));
   metre.unit = where.whole(word.substr(slash + 1));
-  if (metre.count < 1 || metre.count > 32 || (metre.unit != 2 && metre.unit != 4 && metre.unit != 8 && metre.unit != 16)) {
+  if (metre.count < 1 || metre.count > 32 ||
+      (metre.unit != 2 && metre.unit != 4 && metre.unit != 8 && metre.unit != 16)) {
     where.fail("'" + word + "' is not a metre");
   }
   return metre;
@@ -154,7 +155,8 @@ class Score {
     } else if (first == "loop") {
       if (words.size() != 3) line.fail("write 'loop START END' in seconds");
       loop_points_ = {line.real(words[1]), line.real(words[2])};
-      if (loop_points_->first < 0 || loop_points_->second <= loop_points_->first) line.fail("the loop ends before it starts");
+      if (loop_points_->first < 0 || loop_points_->second <= loop_points_->first)
+        line.fail("the loop ends before it starts");
       loop_where_ = line;
     } else if (first == "instrument" || first == "drum") {
       read_instrument(line, words, first == "drum");
@@ -351,7 +353,8 @@ class Score {
     }
     for (const auto& [name, part] : parts_) {
       if (std::abs(part.beat - pattern.beats) > beat_tolerance) {
-        part.where.fail(name + " lasts " + beats_text(part.beat) + " beats, but the pattern " + beats_text(pattern.beats));
+        part.where.fail(name + " lasts " + beats_text(part.beat) + " beats, but the pattern " +
+                        beats_text(pattern.beats));
       }
     }
     const double bars = pattern.beats / pattern.bar;
@@ -434,7 +437,8 @@ class Score {
     std::ostringstream reason;
     reason.precision(6);
     reason << "the " << what << " lasts " << seconds << " s but the loop points give " << wanted << " s";
-    if (!entries.empty()) reason << "; at " << entries.front().pattern->tempo * seconds / wanted << " it would fill them";
+    if (!entries.empty())
+      reason << "; at " << entries.front().pattern->tempo * seconds / wanted << " it would fill them";
     where.fail(reason.str());
   }
 
@@ -473,7 +477,9 @@ class Score {
     throw Error("no voice plays instrument " + std::to_string(instrument));
   }
 
-  static std::int32_t at(double seconds) { return static_cast<std::int32_t>(std::lround(seconds * audio::sample_rate)); }
+  static std::int32_t at(double seconds) {
+    return static_cast<std::int32_t>(std::lround(seconds * audio::sample_rate));
+  }
 
   void build() {
     const Where top{source_.path, 1};
@@ -527,11 +533,15 @@ class Score {
 
 }  // namespace
 
-void compile_music(Output& output, const std::string& folder) {
+void compile_score(Output& output, const Source& source) {
   Output::Header& header = output.headers["assets/music.h"];
   header.include = "platform/audio/sound.h";
   header.type = "Sound";
-  for (const Source& source : read_sources(folder, ".score")) Score(output, source).compile(header);
+  Score(output, source).compile(header);
+}
+
+void compile_music(Output& output, const std::string& folder) {
+  for (const Source& source : read_sources(folder, ".score")) compile_score(output, source);
 }
 
 }  // namespace assetc

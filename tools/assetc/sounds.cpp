@@ -75,47 +75,48 @@ void read_layer(const Line& line, const std::vector<std::string>& words, audio::
 
 }  // namespace
 
-void compile_sounds(Output& output, const std::string& folder) {
+void compile_effects(Output& output, const Source& source) {
   Output::Header& header = output.headers["assets/sounds.h"];
   header.include = "platform/audio/sound.h";
   header.type = "Sound";
-
-  for (const Source& source : read_sources(folder, ".sfx")) {
-    audio::SoundData* sound = nullptr;
-    Where begun;
-    std::string name;
-    auto finish = [&] {
-      if (!sound) return;
-      if (sound->notes.empty()) begun.fail(name + " has no layers");
-      finish_sound(*sound);
-      output.add(name, std::move(*sound), begun);
-      header.names.push_back(name);
-      sound = nullptr;
-    };
-    audio::SoundData building;
-    for (const Line& line : source.lines) {
-      const std::vector<std::string> words = words_of(line.content);
-      if (words.empty()) continue;
-      if (words[0] == "sound") {
-        finish();
-        if (words.size() != 2 || !words[1].starts_with("snd")) line.fail("write 'sound sndName'");
-        name = words[1];
-        begun = line;
-        building = {};
-        sound = &building;
-      } else if (!sound) {
-        line.fail("write 'sound sndName' before its layers");
-      } else if (words[0] == "echo") {
-        if (words.size() != 3) line.fail("write 'echo DELAY FEEDBACK', in seconds and a share of 0 to 0.9");
-        sound->echo_delay = std::max(0.001f, seconds_of(line, words[1], 2));
-        sound->echo_feedback = static_cast<float>(line.real(words[2]));
-        if (sound->echo_feedback < 0 || sound->echo_feedback > 0.9) line.fail("the echo's feedback is 0 to 0.9");
-      } else {
-        read_layer(line, words, *sound);
-      }
+  audio::SoundData* sound = nullptr;
+  Where begun;
+  std::string name;
+  auto finish = [&] {
+    if (!sound) return;
+    if (sound->notes.empty()) begun.fail(name + " has no layers");
+    finish_sound(*sound);
+    output.add(name, std::move(*sound), begun);
+    header.names.push_back(name);
+    sound = nullptr;
+  };
+  audio::SoundData building;
+  for (const Line& line : source.lines) {
+    const std::vector<std::string> words = words_of(line.content);
+    if (words.empty()) continue;
+    if (words[0] == "sound") {
+      finish();
+      if (words.size() != 2 || !words[1].starts_with("snd")) line.fail("write 'sound sndName'");
+      name = words[1];
+      begun = line;
+      building = {};
+      sound = &building;
+    } else if (!sound) {
+      line.fail("write 'sound sndName' before its layers");
+    } else if (words[0] == "echo") {
+      if (words.size() != 3) line.fail("write 'echo DELAY FEEDBACK', in seconds and a share of 0 to 0.9");
+      sound->echo_delay = std::max(0.001f, seconds_of(line, words[1], 2));
+      sound->echo_feedback = static_cast<float>(line.real(words[2]));
+      if (sound->echo_feedback < 0 || sound->echo_feedback > 0.9) line.fail("the echo's feedback is 0 to 0.9");
+    } else {
+      read_layer(line, words, *sound);
     }
-    finish();
   }
+  finish();
+}
+
+void compile_sounds(Output& output, const std::string& folder) {
+  for (const Source& source : read_sources(folder, ".sfx")) compile_effects(output, source);
 }
 
 }  // namespace assetc

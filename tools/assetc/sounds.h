@@ -10,4 +10,8 @@ namespace assetc {
 void compile_sounds(Output& output, const std::string& folder);
 void compile_music(Output& output, const std::string& folder);
 
+// One file of either kind.
+void compile_effects(Output& output, const Source& source);
+void compile_score(Output& output, const Source& source);
+
 }  // namespace assetc

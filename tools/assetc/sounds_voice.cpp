@@ -23,9 +23,7 @@ float level_of(const Where& where, const std::string& word, double least = 0, do
 
 }  // namespace
 
-float seconds_of(const Where& where, const std::string& word, double most) {
-  return level_of(where, word, 0, most);
-}
+float seconds_of(const Where& where, const std::string& word, double most) { return level_of(where, word, 0, most); }
 
 bool looks_like_pitch(const std::string& word) {
   if (word.empty() || letters.find(word[0]) == std::string_view::npos) return false;

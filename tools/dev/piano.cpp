@@ -59,7 +59,9 @@ int piano(const Command::Arguments& arguments) {
   auto x_of = [&](std::int32_t sample) {
     return static_cast<int>(std::lround((sample - first) * pixels_a_second / double(audio::sample_rate)));
   };
-  auto y_of = [&](float pitch) { return roll_height - static_cast<int>(std::lround((pitch - bottom) * pixels_a_semitone)); };
+  auto y_of = [&](float pitch) {
+    return roll_height - static_cast<int>(std::lround((pitch - bottom) * pixels_a_semitone));
+  };
 
   for (int c = (bottom / 12 + 1) * 12; c < top; c += 12) image.fill(0, y_of(c), width, 1, octave_line);
   for (std::size_t bar = 0; bar < data.bars.size(); ++bar) {
@@ -82,14 +84,20 @@ int piano(const Command::Arguments& arguments) {
     // A sliding note is drawn in steps along its slide.
     for (int step = 0; step < length; ++step) {
       const float pitch = note.pitch + (note.pitch_end - note.pitch) * step / length;
-      image.fill(x + step, y_of(pitch) - pixels_a_semitone + 1, 1, pixels_a_semitone - 1, step == 0 ? 0xf6f3ee : colour);
+      image.fill(x + step, y_of(pitch) - pixels_a_semitone + 1, 1, pixels_a_semitone - 1,
+                 step == 0 ? 0xf6f3ee : colour);
     }
   }
   image.save_png(arguments[1]);
   return 0;
 }
 
-const Command command{Tool::workshop, "piano", "NAME FILE.png [FROM TO]",
-                      "draws a sound's notes as a piano roll, all of it or from one second to another", 2, 4, piano};
+const Command command{Tool::workshop,
+                      "piano",
+                      "NAME FILE.png [FROM TO]",
+                      "draws a sound's notes as a piano roll, all of it or from one second to another",
+                      2,
+                      4,
+                      piano};
 
 }  // namespace

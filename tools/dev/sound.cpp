@@ -67,7 +67,9 @@ void save_spectrogram(const std::string& path, const std::vector<float>& interle
     for (int bin = 0; bin < window / 2; ++bin) {
       const double db = 20 * std::log10(std::abs(values[bin]) / (window / 4) + 1e-9);
       const double shade = std::clamp((db + 96) / 96, 0.0, 1.0);
-      auto channel = [&](double from) { return static_cast<std::uint32_t>(std::clamp(3 * shade - from, 0.0, 1.0) * 255); };
+      auto channel = [&](double from) {
+        return static_cast<std::uint32_t>(std::clamp(3 * shade - from, 0.0, 1.0) * 255);
+      };
       image.pixels[(window / 2 - 1 - bin) * columns + column] = channel(0) << 16 | channel(1) << 8 | channel(2);
     }
   }
@@ -147,7 +149,8 @@ void save_wav(const std::string& path, const std::vector<float>& interleaved) {
   file.write("data", 4);
   put(file, bytes, 4);
   for (const float value : interleaved) {
-    put(file, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767))), 2);
+    put(file,
+        static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767))), 2);
   }
   if (!file.flush()) throw std::runtime_error(path + ": cannot be written");
 }

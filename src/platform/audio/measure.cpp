@@ -24,14 +24,16 @@ Measure measure(std::span<const float> interleaved) {
       sums[side] += value;
       squares += static_cast<double>(value) * value;
       window_squares += static_cast<double>(value) * value;
-      if (frame > 0) result.largest_step = std::max(result.largest_step, std::abs(value - interleaved[2 * frame - 2 + side]));
+      if (frame > 0)
+        result.largest_step = std::max(result.largest_step, std::abs(value - interleaved[2 * frame - 2 + side]));
       if (frame >= window) {
         const float old = interleaved[2 * (frame - window) + side];
         window_squares -= static_cast<double>(old) * old;
       }
     }
     if (frame + 1 >= std::min(window, frames)) {
-      result.loudest_rms = std::max(result.loudest_rms, std::sqrt(std::max(0.0, window_squares) / (2.0 * std::min(window, frames))));
+      result.loudest_rms =
+          std::max(result.loudest_rms, std::sqrt(std::max(0.0, window_squares) / (2.0 * std::min(window, frames))));
     }
   }
   result.rms = std::sqrt(squares / (2.0 * frames));

@@ -13,9 +13,9 @@ namespace audio {
 namespace {
 
 constexpr int most_playing = 32;
-constexpr int start_ramp = sample_rate / 1000;      // 1 ms
-constexpr int stop_ramp = sample_rate * 5 / 1000;   // 5 ms, for a stop or a pause
-constexpr float gain_glide = 1.0f / stop_ramp;      // the most a gain moves in a sample
+constexpr int start_ramp = sample_rate / 1000;     // 1 ms
+constexpr int stop_ramp = sample_rate * 5 / 1000;  // 5 ms, for a stop, a pause or a resume
+constexpr float gain_glide = 1.0f / stop_ramp;     // the most a gain moves in a sample
 
 enum class State { playing, pausing, paused, stopping };
 
@@ -53,7 +53,7 @@ struct Channel {
 
   void fade_to(State next) {
     state = next;
-    fade_step = (next == State::playing ? 1.0f : -1.0f) / (next == State::playing ? start_ramp : stop_ramp);
+    fade_step = (next == State::playing ? 1.0f : -1.0f) / stop_ramp;
   }
 
   std::int32_t loop_end() const { return loop_points.end > 0 ? loop_points.end : data->length; }
@@ -175,9 +175,7 @@ Mixer& mixer() {
   return the_mixer;
 }
 
-State after_pause(const Channel& channel) {
-  return channel.state == State::paused ? State::paused : State::pausing;
-}
+State after_pause(const Channel& channel) { return channel.state == State::paused ? State::paused : State::pausing; }
 
 }  // namespace
 

@@ -19,11 +19,11 @@ struct Instrument {
   float attack = 0.002f;
   float decay = 0.1f;  // to within 2% of the sustain level
   float sustain = 1;
-  float release = 0.05f;  // to within 2% of silence
+  float release = 0.05f;    // to within 2% of silence
   float vibrato_depth = 0;  // semitones either way
   float vibrato_rate = 5;   // cycles a second
   float vibrato_delay = 0;
-  float pan = 0;  // -1 left to 1 right
+  float pan = 0;   // -1 left to 1 right
   float echo = 0;  // how much of it is sent into the sound's echo
   float volume = 1;
   std::vector<float> table;  // wavetable only: one cycle in steps, each -1 to 1
@@ -55,7 +55,7 @@ struct SoundData {
   float echo_delay = 0.25f;  // seconds
   float echo_feedback = 0;
   std::vector<Instrument> instruments;
-  std::vector<Note> notes;  // in order of start
+  std::vector<Note> notes;         // in order of start
   std::vector<std::int32_t> bars;  // where each bar begins, for drawing a score
 
   double seconds() const;
