@@ -150,9 +150,13 @@ struct Mixer {
     Tables& made = tables[&data];
     if (made.empty()) {
       for (const Instrument& instrument : data.instruments) {
-        made.push_back(instrument.wave == Wave::table && !instrument.table.empty()
-                           ? std::make_unique<WaveTables>(WaveTables::stepped(instrument.table))
-                           : nullptr);
+        if (instrument.wave == Wave::pulse) {
+          made.push_back(std::make_unique<WaveTables>(WaveTables::pulse(instrument.duty)));
+        } else if (instrument.wave == Wave::table && !instrument.table.empty()) {
+          made.push_back(std::make_unique<WaveTables>(WaveTables::stepped(instrument.table)));
+        } else {
+          made.push_back(nullptr);
+        }
       }
     }
     return made;

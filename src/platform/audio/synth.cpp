@@ -14,7 +14,7 @@ constexpr double highest_noise_rate = 0.45;  // changes a sample, below which it
 constexpr int noise_rate_per_pitch = 8;      // a noise's changes a second, for each hertz of its pitch
 constexpr float silent = 1e-4f;              // -80 dB, where a release ends
 
-// The correction that turns a hard step into a band-limited one, for a step of height 2 at phase 0.
+// The correction that turns a hard step of the noise into a band-limited one, for a step of height 2 at phase 0.
 double blep(double phase, double increment) {
   if (phase < increment) {
     const double t = phase / increment;
@@ -38,6 +38,11 @@ double frequency_of(double pitch) { return 440 * std::exp2((pitch - 69) / 12); }
 }  // namespace
 
 WaveTables::WaveTables(const std::vector<std::array<double, 2>>& harmonics) {
+  static const std::vector<double> sine = [] {
+    std::vector<double> values(size);
+    for (int i = 0; i < size; ++i) values[i] = std::sin(tau * i / size);
+    return values;
+  }();
   for (int level = 0; level < levels; ++level) {
     const int most = std::min<int>(harmonics.size(), 128 >> level);
     std::vector<float>& cycle = cycles_[level];
@@ -45,8 +50,8 @@ WaveTables::WaveTables(const std::vector<std::array<double, 2>>& harmonics) {
     for (int i = 0; i < size; ++i) {
       double value = 0;
       for (int h = 1; h <= most; ++h) {
-        const double angle = tau * h * i / size;
-        value += harmonics[h - 1][0] * std::sin(angle) + harmonics[h - 1][1] * std::cos(angle);
+        const int turn = h * i % size;
+        value += harmonics[h - 1][0] * sine[turn] + harmonics[h - 1][1] * sine[(turn + size / 4) % size];
       }
       cycle[i] = static_cast<float>(value);
     }
@@ -66,17 +71,29 @@ const WaveTables& WaveTables::triangle() {
 }
 
 WaveTables WaveTables::stepped(const std::vector<float>& steps) {
-  const int count = static_cast<int>(steps.size());
+  std::vector<Segment> segments;
+  const auto count = static_cast<double>(steps.size());
+  for (std::size_t k = 0; k < steps.size(); ++k) segments.push_back({steps[k], k / count, (k + 1) / count});
+  return of_segments(segments);
+}
+
+WaveTables WaveTables::pulse(double duty) {
+  // High for the duty, low for the rest, centred on zero.
+  const double middle = 2 * duty - 1;
+  return of_segments({{1 - middle, 0, duty}, {-1 - middle, duty, 1}});
+}
+
+WaveTables WaveTables::of_segments(const std::vector<Segment>& segments) {
   std::vector<std::array<double, 2>> harmonics(128);
   for (int h = 1; h <= 128; ++h) {
-    // The integral over each step of the harmonic's sine and cosine.
+    // The integral over each piece of the harmonic's sine and cosine.
     double sine = 0;
     double cosine = 0;
-    for (int k = 0; k < count; ++k) {
-      const double from = tau * h * k / count;
-      const double to = tau * h * (k + 1) / count;
-      sine += steps[k] * (std::cos(from) - std::cos(to)) / (std::numbers::pi * h);
-      cosine += steps[k] * (std::sin(to) - std::sin(from)) / (std::numbers::pi * h);
+    for (const Segment& piece : segments) {
+      const double from = tau * h * piece.from;
+      const double to = tau * h * piece.to;
+      sine += piece.value * (std::cos(from) - std::cos(to)) / (std::numbers::pi * h);
+      cosine += piece.value * (std::sin(to) - std::sin(from)) / (std::numbers::pi * h);
     }
     harmonics[h - 1] = {sine, cosine};
   }
@@ -117,14 +134,8 @@ float Voice::next_noise() {
 
 float Voice::wave_sample(double increment) {
   switch (instrument_->wave) {
-    case Wave::pulse: {
-      const double duty = instrument_->duty;
-      double value = phase_ < duty ? 1 : -1;
-      value += blep(phase_, increment);
-      value -= blep(std::fmod(phase_ + 1 - duty, 1.0), increment);
-      return static_cast<float>(value - (2 * duty - 1));
-    }
     case Wave::triangle: return WaveTables::triangle().sample(phase_, increment);
+    case Wave::pulse:
     case Wave::table: return tables_ ? tables_->sample(phase_, increment) : 0;
     case Wave::noise: {
       const double after = (noise_now_ - noise_before_) / 2;

@@ -22,16 +22,25 @@ class WaveTables {
   static const WaveTables& triangle();
   // The stepped wave that a chip plays from a table of levels, with the harmonics of its steps.
   static WaveTables stepped(const std::vector<float>& steps);
+  static WaveTables pulse(double duty);
 
   float sample(double phase, double cycles_per_sample) const;
 
  private:
+  // A level held over part of the cycle.
+  struct Segment {
+    double value;
+    double from;
+    double to;
+  };
+  static WaveTables of_segments(const std::vector<Segment>& segments);
+
   std::array<std::vector<float>, levels> cycles_;
 };
 
 class Voice {
  public:
-  // `tables` is needed for a wavetable instrument and must outlive the voice.
+  // `tables` is needed for a pulse or a wavetable and must outlive the voice.
   Voice(const Note& note, const Instrument& instrument, const WaveTables* tables);
 
   // Adds the next sample to the dry mix and to the echo; false once the note has died away.
