@@ -81,7 +81,7 @@ TEST(ScoreCompiler, SaysWhereAScoreIsWrong) {
       {"pattern a\n  lead: | c4:2~ d4 |\nplay: a\n", ":5: 'd4' is tied to from other notes"},
       {"pattern a\n  drums: | c4:1 |\nplay: a\n", ":5: 'c4' is not a drum of this score"},
       {"pattern a\n  lead: | c4:1 |\nplay: a b\n", ":6: 'b' is neither a pattern nor a section"},
-      {"instrument pad pulse duty 2\n", ":4: '2' is outside 0.050000 to 0.950000"},
+      {"instrument pad pulse duty 2\n", ":4: '2' is outside 0.05 to 0.95"},
       {"drum s noise for 0.1\n", ":4: a drum needs its 'pitch' and how long it sounds, 'for'"},
       {"bars 3\n", ":4: 'bars' is not a word of a score"},
   };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <sstream>
 
 #include "platform/audio/mixer.h"
 
@@ -16,7 +17,9 @@ constexpr double release_to_silence = 2.36;  // from 2% to -80 dB, where a voice
 float level_of(const Where& where, const std::string& word, double least = 0, double most = 1) {
   const double value = where.real(word);
   if (value < least || value > most) {
-    where.fail("'" + word + "' is outside " + std::to_string(least) + " to " + std::to_string(most));
+    std::ostringstream bounds;
+    bounds << least << " to " << most;
+    where.fail("'" + word + "' is outside " + bounds.str());
   }
   return static_cast<float>(value);
 }
@@ -90,7 +93,7 @@ bool read_instrument_option(const Where& where, const std::vector<std::string>& 
     instrument.release = value(0, 10);
   } else if (option == "vibrato") {
     instrument.vibrato_depth = value(0, 12);
-    instrument.vibrato_rate = value(0, 50);
+    instrument.vibrato_rate = value(0, 100);
     if (at + 1 < words.size() && std::isdigit(static_cast<unsigned char>(words[at + 1][0]))) {
       instrument.vibrato_delay = value(0, 10);
     }
