@@ -51,8 +51,9 @@ void fft(std::vector<std::complex<double>>& values) {
 // Time across, frequency up to 24 kHz in a straight line; black is -96 dB, red -64, yellow -32 and white 0.
 void save_spectrogram(const std::string& path, const std::vector<float>& interleaved) {
   constexpr int window = 1024;
-  constexpr int hop = 480;  // a hundredth of a second
   const int frames = static_cast<int>(interleaved.size() / 2);
+  // A hundredth of a second a column for music; short effects are spread wider.
+  const int hop = std::clamp(frames / 600, 48, 480);
   const int columns = std::max(1, (frames - window) / hop);
   assetc::Image image(columns, window / 2);
   std::vector<std::complex<double>> values(window);
