@@ -118,6 +118,20 @@ struct Channel {
   }
 };
 
+Tables tables_for(const SoundData& data) {
+  Tables made;
+  for (const Instrument& instrument : data.instruments) {
+    if (instrument.wave == Wave::pulse) {
+      made.push_back(std::make_unique<WaveTables>(WaveTables::pulse(instrument.duty)));
+    } else if (instrument.wave == Wave::table && !instrument.table.empty()) {
+      made.push_back(std::make_unique<WaveTables>(WaveTables::stepped(instrument.table)));
+    } else {
+      made.push_back(nullptr);
+    }
+  }
+  return made;
+}
+
 struct Mixer {
   std::mutex lock;
   std::vector<Channel> channels;
@@ -144,22 +158,6 @@ struct Mixer {
     for (Channel& channel : channels) {
       if (channel.counts_as_playing()) action(channel);
     }
-  }
-
-  const Tables& tables_of(const SoundData& data) {
-    Tables& made = tables[&data];
-    if (made.empty()) {
-      for (const Instrument& instrument : data.instruments) {
-        if (instrument.wave == Wave::pulse) {
-          made.push_back(std::make_unique<WaveTables>(WaveTables::pulse(instrument.duty)));
-        } else if (instrument.wave == Wave::table && !instrument.table.empty()) {
-          made.push_back(std::make_unique<WaveTables>(WaveTables::stepped(instrument.table)));
-        } else {
-          made.push_back(nullptr);
-        }
-      }
-    }
-    return made;
   }
 
   // Makes room for one more, or says there is none for this priority.
@@ -200,14 +198,22 @@ Handle play(Sound sound, int priority, bool loop, double gain) {
   if (!sound) return {};
   const SoundData& data = *sound;
   Mixer& m = mixer();
+  bool known = false;
+  {
+    std::scoped_lock hold(m.lock);
+    known = m.tables.contains(&data);
+  }
+  // Made outside the lock, so that the device is not kept waiting.
+  Tables made = known ? Tables() : tables_for(data);
   std::scoped_lock hold(m.lock);
+  const Tables& tables = m.tables.try_emplace(&data, std::move(made)).first->second;
   if (!m.room_for(priority)) return {};
 
   Channel channel;
   channel.id = ++m.last_id == 0 ? ++m.last_id : m.last_id;
   channel.sound = sound;
   channel.data = &data;
-  channel.tables = &m.tables_of(data);
+  channel.tables = &tables;
   channel.priority = priority;
   channel.loop = loop;
   channel.gain = channel.gain_now = static_cast<float>(gain);
