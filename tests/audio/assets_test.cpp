@@ -39,7 +39,8 @@ TEST(GameSounds, SoundCleanlyAndDoNotClip) {
     // Its ends rise from silence and fall back into it.
     EXPECT_LT(audio::measure(frames_of(samples, 0, 2)).peak, 0.02f) << "it begins with a click";
     if (!loops) {
-      EXPECT_LT(audio::measure(frames_of(samples, samples.size() / 2 - edge, edge)).peak, 0.002f) << "it ends with a click";
+      EXPECT_LT(audio::measure(frames_of(samples, samples.size() / 2 - edge, edge)).peak, 0.002f)
+          << "it ends with a click";
     }
 
     if (loops) {

@@ -62,7 +62,8 @@ TEST(ScoreCompiler, FillsItsLoopPoints) {
   const audio::SoundData& sound = score(output, loop + "intro: a\nloop: a\n");
   EXPECT_EQ(sound.loop_start, 96000);
   EXPECT_EQ(sound.loop_end, 192000);
-  EXPECT_EQ(score_error(std::string("tempo 121\nloop 2 4\n") + instruments + "pattern a\n  lead: | c4:1 |\nintro: a\nloop: a\n"),
+  EXPECT_EQ(score_error(std::string("tempo 121\nloop 2 4\n") + instruments +
+                        "pattern a\n  lead: | c4:1 |\nintro: a\nloop: a\n"),
             "music/bgmTest.score:7: the intro lasts 1.98347 s but the loop points give 2 s; at 120 it would fill them");
   EXPECT_EQ(score_error(loop + "intro: a\nloop: a*2\n"),
             "music/bgmTest.score:8: the loop lasts 4 s but the loop points give 2 s; at 240 it would fill them");

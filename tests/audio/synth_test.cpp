@@ -15,7 +15,8 @@ double strength(const std::vector<float>& samples, double frequency, std::size_t
   double imaginary = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const double angle = 2 * std::numbers::pi * frequency * static_cast<double>(i) / audio::sample_rate;
-    const double hann = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(count));
+    const double hann =
+        0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(count));
     real += samples[2 * (from + i)] * hann * std::cos(angle);
     imaginary += samples[2 * (from + i)] * hann * std::sin(angle);
   }

@@ -141,25 +141,6 @@ struct Mixer {
   std::int64_t last_order = 0;
   std::optional<std::vector<float>> recording;
 
-  template <class Action>
-  void each(Handle handle, Action action) {
-    for (Channel& channel : channels) {
-      if (channel.id == handle.id && channel.counts_as_playing()) action(channel);
-    }
-  }
-  template <class Action>
-  void each(Sound sound, Action action) {
-    for (Channel& channel : channels) {
-      if (channel.sound == sound && channel.counts_as_playing()) action(channel);
-    }
-  }
-  template <class Action>
-  void each(Action action) {
-    for (Channel& channel : channels) {
-      if (channel.counts_as_playing()) action(channel);
-    }
-  }
-
   // Makes room for one more, or says there is none for this priority.
   bool room_for(int priority) {
     if (channels.size() < most_playing) return true;
@@ -177,7 +158,33 @@ Mixer& mixer() {
   return the_mixer;
 }
 
-State after_pause(const Channel& channel) { return channel.state == State::paused ? State::paused : State::pausing; }
+// Which playings a call acts on.
+struct Everything {};
+bool chosen(const Channel& channel, Handle handle) { return channel.id == handle.id; }
+bool chosen(const Channel& channel, Sound sound) { return channel.sound == sound; }
+bool chosen(const Channel&, Everything) { return true; }
+
+template <class Which, class Action>
+void each(Which which, Action action) {
+  Mixer& m = mixer();
+  std::scoped_lock hold(m.lock);
+  for (Channel& channel : m.channels) {
+    if (channel.counts_as_playing() && chosen(channel, which)) action(channel);
+  }
+}
+
+template <class Which>
+bool any(Which which) {
+  bool found = false;
+  each(which, [&](Channel&) { found = true; });
+  return found;
+}
+
+void stop_one(Channel& channel) { channel.fade_to(State::stopping); }
+void pause_one(Channel& channel) {
+  if (channel.state != State::paused) channel.fade_to(State::pausing);
+}
+void resume_one(Channel& channel) { channel.fade_to(State::playing); }
 
 }  // namespace
 
@@ -229,68 +236,20 @@ Handle play(Sound sound, int priority, bool loop, double gain) {
   return {m.channels.back().id};
 }
 
-void stop(Handle handle) {
-  std::scoped_lock hold(mixer().lock);
-  mixer().each(handle, [](Channel& channel) { channel.fade_to(State::stopping); });
-}
-
-void stop(Sound sound) {
-  std::scoped_lock hold(mixer().lock);
-  mixer().each(sound, [](Channel& channel) { channel.fade_to(State::stopping); });
-}
-
-void stop_all() {
-  std::scoped_lock hold(mixer().lock);
-  mixer().each([](Channel& channel) { channel.fade_to(State::stopping); });
-}
-
-void pause(Handle handle) {
-  std::scoped_lock hold(mixer().lock);
-  mixer().each(handle, [](Channel& channel) { channel.fade_to(after_pause(channel)); });
-}
-
-void pause(Sound sound) {
-  std::scoped_lock hold(mixer().lock);
-  mixer().each(sound, [](Channel& channel) { channel.fade_to(after_pause(channel)); });
-}
-
-void pause_all() {
-  std::scoped_lock hold(mixer().lock);
-  mixer().each([](Channel& channel) { channel.fade_to(after_pause(channel)); });
-}
-
-void resume(Handle handle) {
-  std::scoped_lock hold(mixer().lock);
-  mixer().each(handle, [](Channel& channel) { channel.fade_to(State::playing); });
-}
-
-void resume(Sound sound) {
-  std::scoped_lock hold(mixer().lock);
-  mixer().each(sound, [](Channel& channel) { channel.fade_to(State::playing); });
-}
-
-void resume_all() {
-  std::scoped_lock hold(mixer().lock);
-  mixer().each([](Channel& channel) { channel.fade_to(State::playing); });
-}
-
-bool is_playing(Handle handle) {
-  std::scoped_lock hold(mixer().lock);
-  bool found = false;
-  mixer().each(handle, [&](Channel&) { found = true; });
-  return found;
-}
-
-bool is_playing(Sound sound) {
-  std::scoped_lock hold(mixer().lock);
-  bool found = false;
-  mixer().each(sound, [&](Channel&) { found = true; });
-  return found;
-}
+void stop(Handle handle) { each(handle, stop_one); }
+void stop(Sound sound) { each(sound, stop_one); }
+void stop_all() { each(Everything{}, stop_one); }
+void pause(Handle handle) { each(handle, pause_one); }
+void pause(Sound sound) { each(sound, pause_one); }
+void pause_all() { each(Everything{}, pause_one); }
+void resume(Handle handle) { each(handle, resume_one); }
+void resume(Sound sound) { each(sound, resume_one); }
+void resume_all() { each(Everything{}, resume_one); }
+bool is_playing(Handle handle) { return any(handle); }
+bool is_playing(Sound sound) { return any(sound); }
 
 void set_gain(Handle handle, double gain) {
-  std::scoped_lock hold(mixer().lock);
-  mixer().each(handle, [&](Channel& channel) { channel.gain = static_cast<float>(gain); });
+  each(handle, [&](Channel& channel) { channel.gain = static_cast<float>(gain); });
 }
 
 void set_loop_points(Sound sound, double start, double end) {
