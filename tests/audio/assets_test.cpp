@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/music.h"
 #include "dev/sound.h"
 #include "platform/audio/measure.h"
 #include "platform/audio/mixer.h"
@@ -28,6 +29,7 @@ TEST(GameSounds, SoundCleanlyAndDoNotClip) {
     if (!made_here(sound.name())) continue;
     SCOPED_TRACE(std::string(sound.name()));
     const audio::SoundData& data = *sound;
+    if (data.notes.empty()) continue;  // a silence, meant as one
     const bool loops = workshop::loops(data);
     if (short_run() && loops) continue;
     const std::vector<float> samples = workshop::render(sound);
@@ -69,6 +71,7 @@ TEST(GameSounds, AreBalanced) {
   }
   ASSERT_GT(loudest_track, 0) << "there is music";
   EXPECT_LT(Measure::decibels(loudest_track) - Measure::decibels(quietest_track), 3);
+  EXPECT_LE(bgmFanfarePlayerMiss->seconds(), 5.0) << "the death jingle is over within 300 frames";
 
   for (const Sound sound : Sound::all()) {
     if (!made_here(sound.name()) || workshop::loops(*sound) || !sound.name().starts_with("snd")) continue;
