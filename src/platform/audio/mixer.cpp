@@ -141,14 +141,18 @@ struct Mixer {
   std::int64_t last_order = 0;
   std::optional<std::vector<float>> recording;
 
-  // Makes room for one more, or says there is none for this priority.
+  // Makes room for one more, or says there is none for this priority. The one that gives way fades out.
   bool room_for(int priority) {
-    if (channels.size() < most_playing) return true;
-    const auto weakest = std::ranges::min_element(channels, [](const Channel& a, const Channel& b) {
-      return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
+    std::vector<Channel*> playing;
+    for (Channel& channel : channels) {
+      if (channel.counts_as_playing()) playing.push_back(&channel);
+    }
+    if (playing.size() < most_playing) return true;
+    Channel* weakest = *std::ranges::min_element(playing, [](const Channel* a, const Channel* b) {
+      return a->priority != b->priority ? a->priority < b->priority : a->order < b->order;
     });
     if (weakest->priority > priority) return false;
-    channels.erase(weakest);
+    weakest->fade_to(State::stopping);
     return true;
   }
 };
