@@ -85,6 +85,8 @@ TEST(ScoreCompiler, SaysWhereAScoreIsWrong) {
       {"instrument pad pulse duty 2\n", ":4: '2' is outside 0.05 to 0.95"},
       {"drum s noise for 0.1\n", ":4: a drum needs its 'pitch' and how long it sounds, 'for'"},
       {"bars 3\n", ":4: 'bars' is not a word of a score"},
+      {"pattern a\n  lead: | c4:1 |\nsection b: a*64\nsection c: b*64\nplay: c c\n",
+       ":8: the order runs to more than 4096 patterns"},
   };
   for (const auto& [text, expected] : cases) {
     EXPECT_EQ(score_error(top + text), "music/bgmTest.score" + expected) << text;

@@ -14,6 +14,7 @@ namespace {
 
 constexpr double loop_tolerance = 0.005;  // seconds the music may miss its loop points by
 constexpr double beat_tolerance = 1e-6;
+constexpr std::size_t longest_order = 4096;  // patterns, which keeps a score well inside the sample count
 
 // A note as written: where in its pattern, in beats (quarter notes).
 struct Written {
@@ -373,6 +374,7 @@ class Score {
       int transpose = 0;
       if (const auto star = name.find('*'); star != std::string::npos) {
         repeats = where.whole(name.substr(star + 1));
+        if (repeats < 1 || repeats > 64) where.fail("'" + item + "': a pattern repeats 1 to 64 times");
         name.resize(star);
       }
       if (const auto sign = name.find_first_of("+-"); sign != std::string::npos) {
@@ -391,6 +393,7 @@ class Score {
       }
       for (Entry& entry : once) entry.transpose += transpose;
       for (int i = 0; i < repeats; ++i) entries.insert(entries.end(), once.begin(), once.end());
+      if (entries.size() > longest_order) where.fail("the order runs to more than 4096 patterns");
     }
     return entries;
   }
