@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "assets/music.h"
 #include "dev/sound.h"
@@ -24,6 +26,20 @@ std::span<const float> frames_of(const std::vector<float>& samples, std::size_t 
 
 bool made_here(std::string_view name) { return !name.starts_with("sndTest"); }
 
+// Each sound is rendered once for all the tests, for the tracks are long.
+std::map<std::string, Measure>& measured() {
+  static std::map<std::string, Measure> kept;
+  return kept;
+}
+
+const Measure& measure_of(Sound sound) {
+  auto found = measured().find(std::string(sound.name()));
+  if (found == measured().end()) {
+    found = measured().emplace(sound.name(), audio::measure(workshop::render(sound))).first;
+  }
+  return found->second;
+}
+
 TEST(GameSounds, SoundCleanlyAndDoNotClip) {
   for (const Sound sound : Sound::all()) {
     if (!made_here(sound.name())) continue;
@@ -34,6 +50,7 @@ TEST(GameSounds, SoundCleanlyAndDoNotClip) {
     if (short_run() && loops) continue;
     const std::vector<float> samples = workshop::render(sound);
     const Measure whole = audio::measure(samples);
+    measured()[std::string(sound.name())] = whole;
     EXPECT_LT(whole.peak, 0.9f) << "it clips";
     EXPECT_GT(whole.loudest_rms, 0.01) << "it is all but silent";
     EXPECT_LT(whole.dc, 0.01) << "it drifts from zero";
@@ -64,7 +81,7 @@ TEST(GameSounds, AreBalanced) {
   double loudest_track = 0;
   for (const Sound sound : Sound::all()) {
     if (!made_here(sound.name()) || !workshop::loops(*sound)) continue;
-    const double level = audio::measure(workshop::render(sound)).rms;
+    const double level = measure_of(sound).rms;
     if (level < 1e-3) continue;  // the silence of the connection halls
     quietest_track = std::min(quietest_track, level);
     loudest_track = std::max(loudest_track, level);
@@ -75,7 +92,7 @@ TEST(GameSounds, AreBalanced) {
 
   for (const Sound sound : Sound::all()) {
     if (!made_here(sound.name()) || workshop::loops(*sound) || !sound.name().starts_with("snd")) continue;
-    EXPECT_GT(audio::measure(workshop::render(sound)).loudest_rms, loudest_track) << sound.name();
+    EXPECT_GT(measure_of(sound).loudest_rms, loudest_track) << sound.name();
   }
 }
 
