@@ -62,8 +62,7 @@ Metre metre_of(const Where& where, const std::string& word) {
   if (slash == std::string::npos) where.fail("write a metre as 3/4 or 6/8");
   metre.count = where.whole(word.substr(0, slash));
   metre.unit = where.whole(word.substr(slash + 1));
-  if (metre.count < 1 || metre.count > 32 ||
-      (metre.unit != 2 && metre.unit != 4 && metre.unit != 8 && metre.unit != 16)) {
+  if (metre.count < 1 || metre.count > 32 || metre.unit < 1 || metre.unit > 64 || (metre.unit & (metre.unit - 1))) {
     where.fail("'" + word + "' is not a metre");
   }
   return metre;
