@@ -67,9 +67,19 @@ TEST(GameSounds, SoundCleanlyAndDoNotClip) {
       const auto seam = static_cast<std::size_t>(data.loop_end);
       const Measure around = audio::measure(frames_of(samples, seam - edge, 2 * edge));
       EXPECT_LE(around.largest_step, whole.largest_step);
-      const double before = audio::measure(frames_of(samples, seam - audio::sample_rate, audio::sample_rate)).rms;
-      const double after = audio::measure(frames_of(samples, seam, audio::sample_rate)).rms;
-      EXPECT_LT(std::abs(Measure::decibels(after) - Measure::decibels(before)), 6) << "the seam jumps in loudness";
+      // Nor does its loudness change more than it does from one bar to the next elsewhere in the loop.
+      auto change_at = [&](std::size_t at) {
+        const double before =
+            audio::measure(frames_of(samples, at - audio::sample_rate / 2, audio::sample_rate / 2)).rms;
+        const double after = audio::measure(frames_of(samples, at, audio::sample_rate / 2)).rms;
+        return std::abs(Measure::decibels(after) - Measure::decibels(before));
+      };
+      double within = 0;
+      for (const std::int32_t bar : data.bars) {
+        if (bar > data.loop_start + audio::sample_rate / 2 && bar < data.loop_end)
+          within = std::max(within, change_at(bar));
+      }
+      EXPECT_LE(change_at(seam), within + 1) << "the seam jumps in loudness";
     }
   }
 }
