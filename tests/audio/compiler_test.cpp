@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "assetc/output.h"
 #include "assetc/sounds.h"
 #include "platform/audio/mixer.h"
@@ -62,6 +64,12 @@ TEST(ScoreCompiler, FillsItsLoopPoints) {
   const audio::SoundData& sound = score(output, loop + "intro: a\nloop: a\n");
   EXPECT_EQ(sound.loop_start, 96000);
   EXPECT_EQ(sound.loop_end, 192000);
+  // An intro a little short of the loop start still has the loop begin on it.
+  Output near;
+  const audio::SoundData& close = score(near, std::regex_replace(loop, std::regex("tempo 120"), "tempo 120.1") +
+                                                  "intro: a\nloop: a\n");
+  ASSERT_EQ(close.notes.size(), 2u);
+  EXPECT_EQ(close.notes[1].start, 96000);
   EXPECT_EQ(score_error(std::string("tempo 121\nloop 2 4\n") + instruments +
                         "pattern a\n  lead: | c4:1 |\nintro: a\nloop: a\n"),
             "music/bgmTest.score:7: the intro lasts 1.98347 s but the loop points give 2 s; at 120 it would fill them");

@@ -497,6 +497,9 @@ class Score {
       check_fill(intro, loop_points_->first, intro.empty() ? loop_where_ : order_lines_["intro:"], "intro");
       check_fill(loop, loop_points_->second - loop_points_->first, where, "loop");
       place(intro, seconds);
+      // The loop begins on its loop start, wherever within the tolerance the intro ended, for that is where
+      // playback comes back to.
+      seconds = loop_points_->first;
       place(loop, seconds);
       sound_.loop_start = at(loop_points_->first);
       sound_.loop_end = at(loop_points_->second);
