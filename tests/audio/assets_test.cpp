@@ -80,6 +80,10 @@ TEST(GameSounds, SoundCleanlyAndDoNotClip) {
           within = std::max(within, change_at(bar));
       }
       EXPECT_LE(change_at(seam), within + 1) << "the seam jumps in loudness";
+      // And what follows the seam is what followed the loop start the first time, give or take what rings on.
+      const double first = audio::measure(frames_of(samples, data.loop_start, audio::sample_rate / 2)).rms;
+      const double again = audio::measure(frames_of(samples, seam, audio::sample_rate / 2)).rms;
+      EXPECT_LT(std::abs(Measure::decibels(again) - Measure::decibels(first)), 3) << "the loop comes back changed";
     }
   }
 }

@@ -66,8 +66,8 @@ TEST(ScoreCompiler, FillsItsLoopPoints) {
   EXPECT_EQ(sound.loop_end, 192000);
   // An intro a little short of the loop start still has the loop begin on it.
   Output near;
-  const audio::SoundData& close = score(near, std::regex_replace(loop, std::regex("tempo 120"), "tempo 120.1") +
-                                                  "intro: a\nloop: a\n");
+  const audio::SoundData& close =
+      score(near, std::regex_replace(loop, std::regex("tempo 120"), "tempo 120.1") + "intro: a\nloop: a\n");
   ASSERT_EQ(close.notes.size(), 2u);
   EXPECT_EQ(close.notes[1].start, 96000);
   EXPECT_EQ(score_error(std::string("tempo 121\nloop 2 4\n") + instruments +
