@@ -103,6 +103,7 @@ TEST(GameSounds, AreBalanced) {
   ASSERT_GT(loudest_track, 0) << "there is music";
   EXPECT_LT(Measure::decibels(loudest_track) - Measure::decibels(quietest_track), 3);
   EXPECT_LE(bgmFanfarePlayerMiss->seconds(), 5.0) << "the death jingle is over within 300 frames";
+  EXPECT_LE(bgmFanfarePrologue->seconds(), 500 / 60.0) << "the prologue fits the intro's 500 frames";
 
   for (const Sound sound : Sound::all()) {
     if (!made_here(sound.name()) || workshop::loops(*sound) || !sound.name().starts_with("snd")) continue;
