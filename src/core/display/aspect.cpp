@@ -117,7 +117,8 @@ double aspect_safe_area_camera_y() {
   const double centred = (aspect_base_height - height) / 2;
   const Instance* hero = world().first(parPlayer::info());
   if (!hero || world().room_height() <= height) return centred;
-  return std::min(std::max(hero->y - height / 2, centred), world().room_height() - height);
+  // The band between the bars reaches the room's floor as it reaches its ceiling, so that no floor lies under a bar.
+  return std::min(std::max(hero->y - height / 2, centred), world().room_height() - aspect_base_height + centred);
 }
 
 Picture aspect_screen_sprite_from_surface() {

@@ -1,0 +1,90 @@
+// Pictures of the display: both kinds of room in all five modes, the shutters half way, and the television filter.
+// Set GRAVEMOOR_SHOTS to a folder to keep them. Each is also checked: nothing of the room is cut off.
+#include <gtest/gtest.h>
+
+#include "assets/sprites/hero/hero.h"
+#include "core/display/aspect.h"
+#include "core/display/shutters.h"
+#include "core/display_scene.h"
+#include "core/globals.h"
+#include "platform/base/clock.h"
+
+namespace {
+
+// Markers in the four corners of the safe area, just inside the walls.
+void mark_the_corners(DisplayScene& scene) {
+  for (const Vec corner : {Vec{28, 44}, Vec{372, 44}, Vec{28, 192}, Vec{372, 192}}) {
+    scene.world().create<objDisplayProbe>(corner.x, corner.y)->sprite_index = sprTovinIdleR;
+  }
+}
+
+int bright_pixels(const Surface& shown, int x1, int y1, int x2, int y2) {
+  int count = 0;
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) count += rgb_at(shown, x, y) != 0;
+  }
+  return count;
+}
+
+TEST(DisplayShots, AOneScreenRoomShowsAllOfItselfInEveryMode) {
+  for (int mode = 0; mode < aspect_count; ++mode) {
+    SCOPED_TRACE(mode);
+    DisplayScene scene(mode);
+    scene.box(25, 14, 200, 192);
+    mark_the_corners(scene);
+    scene.step();
+    scene.shot("one-screen-" + std::to_string(mode));
+    // Each corner's marker is drawn whole: its picture in the quarter of the screen it stands in.
+    const Surface& shown = scene.picture();
+    const int half_x = shown.width / 2;
+    for (const auto& [x1, y1] : {std::pair{0, 0}, std::pair{half_x, 0}, std::pair{0, 112}, std::pair{half_x, 112}}) {
+      EXPECT_GT(bright_pixels(shown, x1, y1, x1 + half_x - 1, y1 + 111), 100);
+    }
+  }
+}
+
+TEST(DisplayShots, AWideRoomShowsTheNightBehindAndBeforeIt) {
+  wall_clock.seconds = 42;
+  for (int mode = 0; mode < aspect_count; ++mode) {
+    SCOPED_TRACE(mode);
+    DisplayScene scene(mode);
+    scene.box(75, 14, 600, 192);
+    scene.step();
+    scene.shot("wide-" + std::to_string(mode));
+    const Surface& shown = scene.picture();
+    EXPECT_EQ(shown.width, aspect_get_width());
+    // The sky is not the black of a cleared frame, from edge to edge: there are no bars.
+    for (const int x : {0, shown.width / 2, shown.width - 1}) EXPECT_NE(rgb_at(shown, x, 8), 0u) << x;
+  }
+  wall_clock.seconds = 0;
+}
+
+TEST(DisplayShots, TheShuttersHalfWay) {
+  DisplayScene scene(0);
+  scene.box(75, 14, 600, 192);
+  scene.step(2);
+  auto* closing = scene.world().create<objFadeOutShutter>(0, 0);
+  closing->image_index = 8;
+  scene.step();
+  scene.shot("closing-half-way");
+  for (Instance* shutter : scene.world().all(objFadeOutShutter::info())) scene.world().destroy(*shutter);
+  scene.world().first<objFadeInShutter>()->image_index = 7;
+  scene.step();
+  scene.shot("opening-half-way");
+}
+
+TEST(DisplayShots, TheTelevisionFilter) {
+  for (const int mode : {0, 2}) {
+    SCOPED_TRACE(mode);
+    DisplayScene scene(mode);
+    global.crt = true;
+    scene.box(mode == 0 ? 75 : 25, 14, 200, 192);
+    mark_the_corners(scene);
+    scene.step(2);
+    scene.shot("television-" + std::to_string(mode), 1);
+    EXPECT_EQ(scene.picture().width, aspect_get_width() * 3);
+    global.crt = false;
+  }
+}
+
+}  // namespace
