@@ -2,8 +2,10 @@
 // Set GRAVEMOOR_SHOTS to a folder to keep them. Each is also checked: nothing of the room is cut off.
 #include <gtest/gtest.h>
 
+#include "assets/sprites/display/palettes.h"
 #include "assets/sprites/hero/hero.h"
 #include "core/display/aspect.h"
+#include "core/display/palette_swap.h"
 #include "core/display/shutters.h"
 #include "core/display_scene.h"
 #include "core/globals.h"
@@ -85,6 +87,21 @@ TEST(DisplayShots, TheTelevisionFilter) {
     EXPECT_EQ(scene.picture().width, aspect_get_width() * 3);
     global.crt = false;
   }
+}
+
+TEST(DisplayShots, TheHeroThroughEveryPalette) {
+  DisplayScene scene(1);
+  scene.box(25, 14, 200, 176);
+  // Two rows of heroes in a dark room: the ten palettes of the first sprite, the eight of the second.
+  auto& self = *scene.world().create<objDisplayProbe>(0, 0);
+  self.sprite_index = sprTovinIdleR;
+  scene.step();
+  Surface& shown = scene.game().gui_surface();
+  canvas.set_target(shown);
+  for (int number = 0; number < 10; ++number) self.draw_palette_ext(palGlobal, number, 30 + number * 36, 80);
+  for (int number = 0; number < 8; ++number) self.draw_palette_ext(palGlobalBright, number, 30 + number * 36, 150);
+  scene.game().screen().compose();
+  scene.shot("palettes", 3);
 }
 
 }  // namespace

@@ -19,9 +19,11 @@ constexpr double presenter_place = -128;
 void place_view_for_the_room() {
   aspect_apply_surface();
   aspect_apply_camera();
+  if (aspect_is_safe_area_scene()) return;
+  const std::vector<Instance*> heroes = world().all_frozen_or_not(parPlayer::info());
+  if (heroes.empty()) return;
+  const Instance* hero = heroes.front();
   View& view = world().view;
-  const Instance* hero = view.follow.get();
-  if (!hero) return;
   view.x = std::clamp(hero->x - view.width / 2.0, 0.0, std::max(0.0, double(world().room_width() - view.width)));
   view.y = std::clamp(hero->y - view.height / 2.0, 0.0, std::max(0.0, double(world().room_height() - view.height)));
 }
