@@ -19,10 +19,9 @@ class Screen {
   Surface gui_layer{400, 224};  // see-through wherever nothing is drawn on it
   Presenter presenter;          // its settings are the presenter object's
 
-  // What the window is asked to be, in pixels, and whether it fills the display; the host carries it out.
+  // What the window is asked to be, in pixels; the host carries it out.
   int window_width = 400;
   int window_height = 224;
-  bool fullscreen = false;
 
   // Opens the GUI layer for this frame's drawing: as large as the game surface and clear.
   void begin_gui();
