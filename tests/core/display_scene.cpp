@@ -62,6 +62,15 @@ void DisplayScene::box(int columns, int rows, double hero_x, double hero_y) {
                    std::to_string(hero_y));
 }
 
+void DisplayScene::enter(const RoomData& room, double hero_x, double hero_y) {
+  world().enter(room);
+  if (hero_) {
+    hero_->x = hero_->xprevious = hero_x;
+    hero_->y = hero_->yprevious = hero_y;
+  }
+  step();
+}
+
 void DisplayScene::step(int frames) {
   for (int frame = 0; frame < frames; ++frame) driver_.step();
 }

@@ -41,6 +41,8 @@ class DisplayScene {
 
   // An empty room of plain walls, the hero put at rest in it; runs its first frame.
   void box(int columns, int rows, double hero_x, double hero_y);
+  // A room made in code, the hero put at rest in it; runs its first frame.
+  void enter(const RoomData& room, double hero_x, double hero_y);
   void step(int frames = 1);
   World& world() { return driver_.game().world(); }
   Game& game() { return driver_.game(); }

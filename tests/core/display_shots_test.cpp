@@ -10,6 +10,7 @@
 #include "core/display_scene.h"
 #include "core/globals.h"
 #include "platform/base/clock.h"
+#include "platform/runtime/autotile.h"
 
 namespace {
 
@@ -57,6 +58,42 @@ TEST(DisplayShots, AWideRoomShowsTheNightBehindAndBeforeIt) {
     EXPECT_EQ(shown.width, aspect_get_width());
     // The sky is not the black of a cleared frame, from edge to edge: there are no bars.
     for (const int x : {0, shown.width / 2, shown.width - 1}) EXPECT_NE(rgb_at(shown, x, 8), 0u) << x;
+  }
+  wall_clock.seconds = 0;
+}
+
+// A hall three screens wide whose upper wall has fallen, so that the night shows above it.
+RoomData open_hall() {
+  RoomData hall;
+  hall.columns = 75;
+  hall.rows = 14;
+  hall.walls.assign(75 * 14, 0);
+  for (int column = 0; column < 75; ++column) {
+    for (const int row : {12, 13}) hall.walls[row * 75 + column] = 1;
+  }
+  Layer tiles{"tiles", 100};
+  const TileSet stone = TileSet::find("tilStone");
+  tiles.tile_sheet = stone->sheet;
+  tiles.columns = 75;
+  tiles.tiles = pick_tiles(*stone, 75, 14, hall.walls);
+  Layer back{"back", 300};
+  back.tile_sheet = Sprite("sprEntranceWall");
+  back.columns = 75;
+  back.tiles.assign(75 * 14, 0);
+  for (int row = 7; row < 12; ++row) {
+    for (int column = 0; column < 75; ++column) back.tiles[row * 75 + column] = (column / 9) % 3 == 1 ? 0 : 1;
+  }
+  hall.layers = {std::move(back), std::move(tiles)};
+  return hall;
+}
+
+TEST(DisplayShots, TheNightAboveAFallenWall) {
+  wall_clock.seconds = 42;
+  for (const int mode : {0, 4}) {
+    DisplayScene scene(mode);
+    scene.enter(open_hall(), 560, 176);
+    scene.step();
+    scene.shot("open-hall-" + std::to_string(mode));
   }
   wall_clock.seconds = 0;
 }
