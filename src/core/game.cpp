@@ -18,9 +18,9 @@ Game::Game(GameSettings settings) : settings_(std::move(settings)) {
   world_.set_wall_type(parSolid::info());
   running = &settings_;
 
-  // The room is drawn through the view into the game surface; the GUI layer is the presented frame.
+  // The room is drawn through the view into the game surface; the GUI layer lies over the presented frame.
   world_.clear_picture = [this] {
-    canvas.set_target(game_surface_);
+    canvas.set_target(screen_.game_surface);
     canvas.clear_palette_swap();
     canvas.clear(color::black);
     canvas.begin_view(world_.view.rect());
@@ -32,12 +32,8 @@ Game::Game(GameSettings settings) : settings_(std::move(settings)) {
   world_.paint_layer = [](const Layer& layer, const View& view, int age) { layer.draw(view.rect(), age); };
   world_.begin_gui = [this] {
     canvas.end_view();
-    // Presented as it is, unless the frame's presenter draws it otherwise.
-    if (gui_surface_.width != game_surface_.width || gui_surface_.height != game_surface_.height) {
-      gui_surface_ = Surface(game_surface_.width, game_surface_.height);
-    }
-    gui_surface_.pixels = game_surface_.pixels;
-    canvas.set_target(gui_surface_);
+    screen_.begin_gui();
+    canvas.set_target(screen_.gui_layer);
   };
 }
 
@@ -49,4 +45,8 @@ void Game::power_on() {
   if (const Room boot = Room::find("rmInit")) world_.enter(boot);
 }
 
-void Game::frame(const std::vector<int>& keys) { world_.frame(keys); }
+void Game::frame(const std::vector<int>& keys) {
+  world_.frame(keys);
+  // Presented as it is, unless the frame's presenter showed it otherwise.
+  screen_.compose();
+}

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/display/screen.h"
 #include "platform/graphics/surface.h"
 #include "platform/runtime/world.h"
 
@@ -29,18 +30,18 @@ class Game {
 
   World& world() { return world_; }
   // The room as drawn through the view, before the frame is presented.
-  Surface& game_surface() { return game_surface_; }
+  Surface& game_surface() { return screen_.game_surface; }
   // The presented frame, with what is drawn on the GUI layer over it: what a window shows.
-  const Surface& picture() const { return gui_surface_; }
-  Surface& gui_surface() { return gui_surface_; }
+  const Surface& picture() const { return screen_.picture(); }
+  Surface& gui_surface() { return screen_.gui_layer; }
+  Screen& screen() { return screen_; }
   const GameSettings& settings() const { return settings_; }
   bool ended() const { return world_.ended(); }
 
  private:
   GameSettings settings_;
+  Screen screen_;
   World world_;
-  Surface game_surface_{400, 224};
-  Surface gui_surface_{400, 224};
 };
 
 // The settings of the game that is running, for the parts that need its folder or its debug mode.

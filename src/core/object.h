@@ -48,6 +48,11 @@ class GameObject : public Instance {
 
   void scrViewData();
 
+  // ---- The world's freeze ----
+  // Freezes every instance but this one and what must keep running through any freeze: the input controller, the
+  // frame's presenter and the difficulty watcher. Whoever freezes thaws everything again when it closes.
+  void deactivate();
+
   // ---- The four text colours, filled by nes_colors ----
   Color nes_red{0xDB2C01};
   Color nes_yellow{0xF2BF3F};
@@ -66,4 +71,7 @@ class GameObject : public Instance {
   double xscale = 1;  // copied from the image scale by draw_palette
   double yscale = 1;
   void reset_palette() { current_pal = 0; }
+  // Draws the current frame as it is, then once more through palette `number` of `palette`; nothing while hidden.
+  void draw_palette(Sprite palette, int number);
+  void draw_palette_ext(Sprite palette, int number, double at_x, double at_y);
 };
