@@ -13,7 +13,7 @@ OBJECT_TYPE(objSplashScreen);
 namespace {
 
 // The game's fonts by number.
-const Font& font_one() { return fntCritical; }
+const Font& font_one() { return fntHUD; }
 const Font& font_two() { return fntMessage; }
 
 void open_shutter(const Instance& screen) {
