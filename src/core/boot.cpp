@@ -1,6 +1,5 @@
 #include "core/boot.h"
 
-
 #include "core/display/boot.h"
 #include "core/files.h"
 #include "core/globals.h"

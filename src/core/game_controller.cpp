@@ -32,8 +32,8 @@ void start_values() {
   global.hp_max = 4;
   global.hearts_max = 15;
   for (bool* upgrade : {&global.whip_aim, &global.morningstar, &global.flame_whip, &global.ice_whip,
-                        &global.thunder_whip, &global.dubble_jump, &global.slide, &global.walljump,
-                        &global.water_armor, &global.ground_pound, &global.dash, &global.super_slide}) {
+                        &global.thunder_whip, &global.dubble_jump, &global.slide, &global.walljump, &global.water_armor,
+                        &global.ground_pound, &global.dash, &global.super_slide}) {
     *upgrade = false;
   }
   global.area = area_entrance;
@@ -52,12 +52,11 @@ void start_values() {
   global.message_box.clear();
   global.mx = 0;
   global.my = 0;
-  for (int* card : {&global.knife_card,         &global.axe_card,           &global.holywater_card,
-                    &global.bible_card,         &global.boomerang_card,     &global.rosary_card,
-                    &global.watch_card,         &global.laurel_card,        &global.blazingsteps_card,
-                    &global.heartdiscount_card, &global.meteordash_card,    &global.healingstrike_card,
-                    &global.phaseslide_card,    &global.cardiacstrike_card, &global.arsenalswap_card,
-                    &global.critical_card,      &global.kinship_card,       &global.cursed_card}) {
+  for (int* card : {&global.knife_card, &global.axe_card, &global.holywater_card, &global.bible_card,
+                    &global.boomerang_card, &global.rosary_card, &global.watch_card, &global.laurel_card,
+                    &global.blazingsteps_card, &global.heartdiscount_card, &global.meteordash_card,
+                    &global.healingstrike_card, &global.phaseslide_card, &global.cardiacstrike_card,
+                    &global.arsenalswap_card, &global.critical_card, &global.kinship_card, &global.cursed_card}) {
     *card = card_not_owned;
   }
   global.healing_strike_count = 0;
@@ -135,8 +134,8 @@ void objGame::on_alarm(int number) {
 }
 
 void objGame::on_step() {
-  global.subweapon_cost = subweapon_cost(global.current_subweapon, equipped(global.heartdiscount_card),
-                                         equipped(global.cursed_card));
+  global.subweapon_cost =
+      subweapon_cost(global.current_subweapon, equipped(global.heartdiscount_card), equipped(global.cursed_card));
   if (global.timestop > 0) --global.timestop;
 }
 

@@ -103,12 +103,11 @@ void objGame::on_key_press(int key) {
       break;
     case Key::n5:
     case Key::n6:
-      for (int* card : {&global.knife_card,         &global.axe_card,           &global.holywater_card,
-                        &global.bible_card,         &global.boomerang_card,     &global.rosary_card,
-                        &global.watch_card,         &global.laurel_card,        &global.blazingsteps_card,
-                        &global.heartdiscount_card, &global.meteordash_card,    &global.healingstrike_card,
-                        &global.phaseslide_card,    &global.cardiacstrike_card, &global.arsenalswap_card,
-                        &global.critical_card,      &global.kinship_card,       &global.cursed_card}) {
+      for (int* card : {&global.knife_card, &global.axe_card, &global.holywater_card, &global.bible_card,
+                        &global.boomerang_card, &global.rosary_card, &global.watch_card, &global.laurel_card,
+                        &global.blazingsteps_card, &global.heartdiscount_card, &global.meteordash_card,
+                        &global.healingstrike_card, &global.phaseslide_card, &global.cardiacstrike_card,
+                        &global.arsenalswap_card, &global.critical_card, &global.kinship_card, &global.cursed_card}) {
         *card = static_cast<Key>(key) == Key::n5 ? card_owned : card_equipped;
       }
       bitsound(sndPickup1Up);

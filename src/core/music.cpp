@@ -21,31 +21,16 @@ struct LoopPoints {
   double end;
 };
 const std::array<LoopPoints, 20> loops{{
-    {bgmGravemoor, 7.444, 47.794},
-    {bgmMenuTheme, 0.163, 18.434},
-    {bgmBossTheme, 0.714, 81.414},
-    {bgmCellTheme, 10.265, 149.304},
-    {bgmGalleryTheme, 7.504, 141.901},
-    {bgmLoadBGM, 4.583, 126.552},
-    {bgmShopTheme, 0.044, 91.344},
-    {bgmSpireTheme, 0.098, 132.574},
-    {bgmSpareTheme, 9.57, 151.874},
-    {bgmFinalTheme, 0.025, 140.84},
-    {bgmKeepTheme, 78.502, 162.622},
-    {bgmLabTheme, 0.026, 145.123},
-    {bgmGearTheme, 0, 70.493},
-    {bgmToyboxTheme, 18.223, 209.67},
-    {bgmMineTheme, 18.373, 184.375},
-    {bgmGateTheme, 0.025, 134.445},
-    {bgmCryptTheme, 6.425, 172.863},
-    {bgmRuinsTheme, 22.696, 113.391},
-    {bgmSpectreTheme, 8.946, 177.705},
-    {bgmPlaybackWarningBGM, 7.415, 125.463},
+    {bgmGravemoor, 7.444, 47.794},     {bgmMenuTheme, 0.163, 18.434},           {bgmBossTheme, 0.714, 81.414},
+    {bgmCellTheme, 10.265, 149.304},   {bgmGalleryTheme, 7.504, 141.901},       {bgmLoadBGM, 4.583, 126.552},
+    {bgmShopTheme, 0.044, 91.344},     {bgmSpireTheme, 0.098, 132.574},         {bgmSpareTheme, 9.57, 151.874},
+    {bgmFinalTheme, 0.025, 140.84},    {bgmKeepTheme, 78.502, 162.622},         {bgmLabTheme, 0.026, 145.123},
+    {bgmGearTheme, 0, 70.493},         {bgmToyboxTheme, 18.223, 209.67},        {bgmMineTheme, 18.373, 184.375},
+    {bgmGateTheme, 0.025, 134.445},    {bgmCryptTheme, 6.425, 172.863},         {bgmRuinsTheme, 22.696, 113.391},
+    {bgmSpectreTheme, 8.946, 177.705}, {bgmPlaybackWarningBGM, 7.415, 125.463},
 }};
 
-bool is_boss_track(Sound track) {
-  return track == bgmBossTheme || track == bgmFinalTheme || track == bgmSpectreTheme;
-}
+bool is_boss_track(Sound track) { return track == bgmBossTheme || track == bgmFinalTheme || track == bgmSpectreTheme; }
 
 bool in_room(std::string_view name) { return world().room() && world().room().name() == name; }
 

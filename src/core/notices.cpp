@@ -16,9 +16,7 @@ namespace {
 const Font& font_one() { return fntHUD; }
 const Font& font_two() { return fntMessage; }
 
-void open_shutter(const Instance& screen) {
-  world().create<objFadeInShutter>(screen.x, screen.y)->image_speed = 0.25;
-}
+void open_shutter(const Instance& screen) { world().create<objFadeInShutter>(screen.x, screen.y)->image_speed = 0.25; }
 
 // Any of the four buttons leaves, from the very first frame, behind a closing shutter.
 void leave_on_press(GameObject& screen, std::string_view next) {
