@@ -99,6 +99,7 @@ TEST(DisplayPresenter, ARoomEnteredWithTheCameraFrozenStillGetsItsView) {
       {1, 75, {900, 176}, {700, 0, 400, 224}},
       {0, 25, {200, 176}, {-49, 0, 498, 224}},
       {2, 25, {200, 176}, {0, -38, 400, 300}},
+      {1, 25, {200, 500}, {0, 388, 400, 224}},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.columns);
@@ -107,7 +108,9 @@ TEST(DisplayPresenter, ARoomEnteredWithTheCameraFrozenStillGetsItsView) {
     scene.box(each.columns == 25 ? 75 : 25, 14, 300, 176);
     scene.step();
     auto* warper = scene.world().create<objDisplayWarper>(0, 0);
-    warper->next = test_room("rmDisplayWarpTo" + std::to_string(each.mode), each.columns, 14);
+    const int rows = each.hero.y > 224 ? 39 : 14;
+    warper->next =
+        test_room("rmDisplayWarpTo" + std::to_string(each.mode) + "x" + std::to_string(rows), each.columns, rows);
     scene.hero()->x = each.hero.x;
     scene.hero()->y = each.hero.y;
     scene.step();

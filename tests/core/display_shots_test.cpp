@@ -71,7 +71,7 @@ RoomData open_hall() {
   for (int column = 0; column < 75; ++column) {
     for (const int row : {12, 13}) hall.walls[row * 75 + column] = 1;
   }
-  Layer tiles{"tiles", 100};
+  Layer tiles{"Tiles", 100};
   const TileSet stone = TileSet::find("tilStone");
   tiles.tile_sheet = stone->sheet;
   tiles.columns = 75;
@@ -110,6 +110,20 @@ TEST(DisplayShots, TheShuttersHalfWay) {
   scene.world().first<objFadeInShutter>()->image_index = 7;
   scene.step();
   scene.shot("opening-half-way");
+}
+
+TEST(DisplayShots, AClosingShutterOverTheLastFrameOfATallView) {
+  DisplayScene scene(2);
+  scene.box(25, 14, 200, 192);
+  mark_the_corners(scene);
+  scene.step();
+  scene.world().create<objFadeOutShutter>(0, 0)->image_index = 5;
+  scene.step();
+  scene.shot("closing-4-3");
+  // The picture lands where it was taken: the corner markers still stand inside the walls.
+  const Surface& shown = scene.picture();
+  EXPECT_TRUE(all_black(shown, 0, 0, 298, 27));
+  EXPECT_NE(rgb_at(shown, 2, 112), 0u);
 }
 
 TEST(DisplayShots, TheTelevisionFilter) {

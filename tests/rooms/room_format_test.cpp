@@ -85,7 +85,7 @@ TEST_F(RoomFormatTest, AGridPlacesWallsAndLettersAndLinesPlaceTheRest) {
   EXPECT_EQ(output.find<RoomData>("entOther")->columns, 50);
   // Each material's tiles lie in its own layer, the open floor's top edge among them.
   ASSERT_GE(room->layers.size(), 2u);
-  EXPECT_EQ(room->layers[0].name, "tiles");
+  EXPECT_EQ(room->layers[0].name, "Tiles");
   EXPECT_EQ(room->layers[0].tiles[13 * 25 + 1], 2) << "the floor's top";
   EXPECT_EQ(room->layers[0].tiles[5 * 25 + 6], 0) << "the second material is not in the first layer";
   EXPECT_NE(room->layers[1].tiles[5 * 25 + 6], 0);

@@ -259,7 +259,7 @@ void lay_terrain(Parsed& room, const Output& output) {
     for (std::size_t cell = 0; cell < picked.size(); ++cell) {
       if (data.walls[cell] != material + 1) picked[cell] = 0;
     }
-    Layer layer{material == 0 ? "tiles" : "tiles2", 100};
+    Layer layer{material == 0 ? "Tiles" : "Tiles2", 100};
     layer.tile_sheet = tiles->sheet;
     layer.columns = data.columns;
     layer.tiles = std::move(picked);

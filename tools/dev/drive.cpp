@@ -146,7 +146,7 @@ const ScriptLine box_line{"box", "COLUMNS ROWS X Y", 4, 4, [](Driver& driver, co
                             }
                             // Drawn in the castle's plain stone.
                             if (const TileSet stone = TileSet::find("tilStone")) {
-                              Layer tiles{"tiles", 100};
+                              Layer tiles{"Tiles", 100};
                               tiles.tile_sheet = stone->sheet;
                               tiles.columns = columns;
                               tiles.tiles = pick_tiles(*stone, columns, rows, box.walls);

@@ -112,13 +112,33 @@ void aspect_apply_camera() {
 
 double aspect_safe_area_camera_x() { return (aspect_base_width - safe_view_width()) / 2.0; }
 
-double aspect_safe_area_camera_y() {
+namespace {
+
+double safe_area_camera_y(const Instance* hero) {
   const double height = safe_view_height();
   const double centred = (aspect_base_height - height) / 2;
-  const Instance* hero = world().first(parPlayer::info());
   if (!hero || world().room_height() <= height) return centred;
   // The band between the bars reaches the room's floor as it reaches its ceiling, so that no floor lies under a bar.
   return std::min(std::max(hero->y - height / 2, centred), world().room_height() - aspect_base_height + centred);
+}
+
+}  // namespace
+
+double aspect_safe_area_camera_y() { return safe_area_camera_y(world().first(parPlayer::info())); }
+
+void aspect_place_view_on_hero() {
+  aspect_apply_surface();
+  aspect_apply_camera();
+  const std::vector<Instance*> heroes = world().all_frozen_or_not(parPlayer::info());
+  if (heroes.empty()) return;
+  const Instance& hero = *heroes.front();
+  View& view = world().view;
+  if (aspect_is_safe_area_scene()) {
+    view.y = safe_area_camera_y(&hero);
+    return;
+  }
+  view.x = std::clamp(hero.x - view.width / 2.0, 0.0, std::max(0.0, double(world().room_width() - view.width)));
+  view.y = std::clamp(hero.y - view.height / 2.0, 0.0, std::max(0.0, double(world().room_height() - view.height)));
 }
 
 Picture aspect_screen_sprite_from_surface() {

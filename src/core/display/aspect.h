@@ -38,6 +38,8 @@ bool aspect_is_safe_area_scene();
 void aspect_apply_camera();
 double aspect_safe_area_camera_x();
 double aspect_safe_area_camera_y();
+// The view for this room, put on the hero at once whether he is frozen or not.
+void aspect_place_view_on_hero();
 
 // A picture of the last frame, as the game surface holds it. Its taker owns it.
 Picture aspect_screen_sprite_from_surface();

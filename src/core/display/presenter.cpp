@@ -1,32 +1,16 @@
 #include "core/display/presenter.h"
 
-#include <algorithm>
-
 #include "assets/sprites/display/crt.h"
 #include "core/display/aspect.h"
 #include "core/display/camera.h"
 #include "core/display/screen.h"
 #include "core/globals.h"
-#include "core/parents.h"
 
 OBJECT_TYPE(objCRTFilter);
 
 namespace {
 
 constexpr double presenter_place = -128;
-
-// A room entered while the camera is frozen with the rest of the world still gets its view, on the hero at once.
-void place_view_for_the_room() {
-  aspect_apply_surface();
-  aspect_apply_camera();
-  if (aspect_is_safe_area_scene()) return;
-  const std::vector<Instance*> heroes = world().all_frozen_or_not(parPlayer::info());
-  if (heroes.empty()) return;
-  const Instance* hero = heroes.front();
-  View& view = world().view;
-  view.x = std::clamp(hero->x - view.width / 2.0, 0.0, std::max(0.0, double(world().room_width() - view.width)));
-  view.y = std::clamp(hero->y - view.height / 2.0, 0.0, std::max(0.0, double(world().room_height() - view.height)));
-}
 
 }  // namespace
 
@@ -58,7 +42,8 @@ void objCRTFilter::on_create() { crt_set_up(); }
 void objCRTFilter::on_step() { crt_follow_option(); }
 
 void objCRTFilter::on_room_start() {
-  if (!world().exists(objCamera::info())) place_view_for_the_room();
+  // A room entered while the camera is frozen with the rest of the world still gets its view.
+  if (!world().exists(objCamera::info())) aspect_place_view_on_hero();
 }
 
 void objCRTFilter::on_draw_gui_end() {
