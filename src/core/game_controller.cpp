@@ -31,11 +31,7 @@ void start_values() {
   global.subweapon_cost = 0;
   global.hp_max = 4;
   global.hearts_max = 15;
-  for (bool* upgrade : {&global.whip_aim, &global.morningstar, &global.flame_whip, &global.ice_whip,
-                        &global.thunder_whip, &global.dubble_jump, &global.slide, &global.walljump, &global.water_armor,
-                        &global.ground_pound, &global.dash, &global.super_slide}) {
-    *upgrade = false;
-  }
+  for (bool* upgrade : upgrade_flags()) *upgrade = false;
   global.area = area_entrance;
   global.collection = 0;
   global.enemy_collection = 0;
@@ -52,17 +48,25 @@ void start_values() {
   global.message_box.clear();
   global.mx = 0;
   global.my = 0;
-  for (int* card : {&global.knife_card, &global.axe_card, &global.holywater_card, &global.bible_card,
-                    &global.boomerang_card, &global.rosary_card, &global.watch_card, &global.laurel_card,
-                    &global.blazingsteps_card, &global.heartdiscount_card, &global.meteordash_card,
-                    &global.healingstrike_card, &global.phaseslide_card, &global.cardiacstrike_card,
-                    &global.arsenalswap_card, &global.critical_card, &global.kinship_card, &global.cursed_card}) {
-    *card = card_not_owned;
-  }
+  for (int* card : card_states()) *card = card_not_owned;
   global.healing_strike_count = 0;
 }
 
 }  // namespace
+
+std::array<bool*, 12> upgrade_flags() {
+  return {&global.whip_aim,     &global.morningstar,  &global.flame_whip, &global.ice_whip,
+          &global.thunder_whip, &global.dubble_jump,  &global.slide,      &global.walljump,
+          &global.water_armor,  &global.ground_pound, &global.dash,       &global.super_slide};
+}
+
+std::array<int*, 18> card_states() {
+  return {&global.knife_card,        &global.axe_card,           &global.holywater_card,   &global.bible_card,
+          &global.boomerang_card,    &global.rosary_card,        &global.watch_card,       &global.laurel_card,
+          &global.blazingsteps_card, &global.heartdiscount_card, &global.meteordash_card,  &global.healingstrike_card,
+          &global.phaseslide_card,   &global.cardiacstrike_card, &global.arsenalswap_card, &global.critical_card,
+          &global.kinship_card,      &global.cursed_card};
+}
 
 int subweapon_cost(int subweapon, bool heart_discount, bool cursed) {
   // Plain and with the Heart Discount card, by subweapon number.

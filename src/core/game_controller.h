@@ -4,6 +4,7 @@
 // and draws the HUD.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "core/object.h"
@@ -24,6 +25,10 @@ class objGame : public GameObject {
   int area_tracker = 99;  // the area for which the banner was last considered
   int cheat_number = 0;
 };
+
+// The twelve upgrade flags and the eighteen card states, in the order the save map keeps them.
+std::array<bool*, 12> upgrade_flags();
+std::array<int*, 18> card_states();
 
 // The hearts a throw of that subweapon costs, with the cards as they are.
 int subweapon_cost(int subweapon, bool heart_discount, bool cursed);

@@ -1,4 +1,5 @@
 // The HUD of objGame, and the debug keys it answers in the runtime's debug mode.
+#include <chrono>
 #include <cmath>
 
 #include "assets/fonts.h"
@@ -29,8 +30,17 @@ int difficulty() {
   return static_cast<int>(found->second.number());
 }
 
-// The frames per second the host reaches; a run without a host keeps time.
-double frame_rate() { return 60; }
+// The frames a second that the game reaches, from the time between the frames drawn.
+double frame_rate() {
+  using Clock = std::chrono::steady_clock;
+  static Clock::time_point last = Clock::now();
+  static double rate = 60;
+  const Clock::time_point now = Clock::now();
+  const double seconds = std::chrono::duration<double>(now - last).count();
+  last = now;
+  if (seconds > 0) rate = rate * 0.9 + 0.1 / seconds;  // smoothed, so that one slow frame does not flash
+  return rate;
+}
 
 }  // namespace
 
@@ -81,11 +91,7 @@ void objGame::on_key_press(int key) {
   using input::Key;
   switch (static_cast<Key>(key)) {
     case Key::n1:
-      for (bool* upgrade : {&global.whip_aim, &global.morningstar, &global.flame_whip, &global.ice_whip,
-                            &global.thunder_whip, &global.dubble_jump, &global.slide, &global.walljump,
-                            &global.water_armor, &global.ground_pound, &global.dash, &global.super_slide}) {
-        *upgrade = true;
-      }
+      for (bool* upgrade : upgrade_flags()) *upgrade = true;
       bitsound(sndPickup1Up);
       break;
     case Key::n2:
@@ -103,11 +109,7 @@ void objGame::on_key_press(int key) {
       break;
     case Key::n5:
     case Key::n6:
-      for (int* card : {&global.knife_card, &global.axe_card, &global.holywater_card, &global.bible_card,
-                        &global.boomerang_card, &global.rosary_card, &global.watch_card, &global.laurel_card,
-                        &global.blazingsteps_card, &global.heartdiscount_card, &global.meteordash_card,
-                        &global.healingstrike_card, &global.phaseslide_card, &global.cardiacstrike_card,
-                        &global.arsenalswap_card, &global.critical_card, &global.kinship_card, &global.cursed_card}) {
+      for (int* card : card_states()) {
         *card = static_cast<Key>(key) == Key::n5 ? card_owned : card_equipped;
       }
       bitsound(sndPickup1Up);

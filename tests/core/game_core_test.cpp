@@ -166,6 +166,38 @@ TEST(GameController, ASlotRoundTripsThroughTheGame) {
   }
 }
 
+TEST(GameController, ASlotThatCannotBePlayedLeadsBackToTheTitleAndIsKept) {
+  struct Case {
+    const char* name;
+    storage::Map slot;  // over a sound slot
+  };
+  const auto damaged = [](std::string key, storage::Value value) {
+    storage::Map map;
+    map[std::move(key)] = std::move(value);
+    return map;
+  };
+  for (const Case& c : {Case{"a text for a number", damaged("hp_max", "many")},
+                        Case{"a subweapon out of range", damaged("current_subweapon", 9)},
+                        Case{"a room that is not in the game", damaged("save_room", storage::Value::room("rmNowhere"))},
+                        Case{"no file at all", {}}}) {
+    SCOPED_TRACE(c.name);
+    CoreRun run;
+    run.line("game normal");
+    global.save_room = Room::find("rmSplash");
+    run.step();
+    storage::Map slot = global.savedata;
+    for (const auto& [key, value] : c.slot) slot[key] = value;
+    if (!c.slot.empty()) {
+      ASSERT_TRUE(save_map(slot_file(0), slot));
+    }
+    run.world().go_to(Room::find("rmLoadGame"));
+    run.step(20);
+    EXPECT_EQ(run.room(), "rmOpenSource");
+    EXPECT_EQ(game_store().exists(slot_file(0)), !c.slot.empty());
+    EXPECT_TRUE(run.world().all_frozen_or_not(types::objGame).empty());
+  }
+}
+
 TEST(DebugKeys, ActOnlyInDebugModeAndKeepTheSubweaponAmongThoseThereAre) {
   {
     CoreRun run;
