@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 
 #include "assets/music.h"
@@ -63,6 +64,40 @@ TEST(BootChain, EachNoticeIsLeftByAnyOfItsFourButtonsAndTheCreditStartsTheTitleM
     tap(run, verb);
     EXPECT_EQ(run.room(), "rmSplash");
     EXPECT_TRUE(audio::is_playing(bgmGravemoor));
+  }
+}
+
+// The chain from power-on to the credit, pressing a real key or pad button on each screen.
+TEST(BootChain, RunsByKeyboardAndByGamepad) {
+  struct Case {
+    const char* name;
+    std::function<void(bool down)> press;
+  };
+  const Case cases[] = {
+      {"Enter", [](bool down) { down ? input::key_down(input::Key::enter) : input::key_up(input::Key::enter); }},
+      {"Escape", [](bool down) { down ? input::key_down(input::Key::escape) : input::key_up(input::Key::escape); }},
+      {"Backspace",
+       [](bool down) { down ? input::key_down(input::Key::backspace) : input::key_up(input::Key::backspace); }},
+      {"pad south", [](bool down) { input::pad_button(0, input::PadButton::face_south, down); }},
+      {"pad select", [](bool down) { input::pad_button(0, input::PadButton::select, down); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CoreRun run;
+    input::stop_holding();
+    input::pad_plugged(0, "test pad", input::PadFamily{});
+    input::use_gamepad(0, true);
+    run.step();
+    for (const char* next : {"rmSeizure", "rmSplash"}) {
+      c.press(true);
+      run.step();
+      c.press(false);
+      run.step(30);
+      EXPECT_EQ(run.room(), next);
+    }
+    input::pad_pulled(0);
+    input::use_keyboard_and_mouse();
+    input::select_profile(input::Profile::keyboard_and_mouse);
   }
 }
 
@@ -198,6 +233,21 @@ TEST(GameController, ASlotThatCannotBePlayedLeadsBackToTheTitleAndIsKept) {
   }
 }
 
+TEST(ScriptLines, ARoomIsEnteredAsThroughADoorAndOnlyKnownVerbsAreHeld) {
+  CoreRun run;
+  EXPECT_THROW(run.line("room rmSplash 100 50"), ScriptError);  // no hero before a game
+  run.line("game normal");
+  run.line("room rmSplash 100 50");
+  EXPECT_EQ(run.room(), "rmSplash");
+  const Instance* hero = run.world().first(types::objTovin);
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(hero->x, 100);
+  EXPECT_FALSE(run.world().exists(types::objBlackoutLoad));
+  EXPECT_THROW(run.line("room rmNowhere 0 0"), ScriptError);
+  EXPECT_THROW(run.line("hold left flap"), ScriptError);
+  EXPECT_THROW(run.line("game easy"), ScriptError);
+}
+
 TEST(DebugKeys, ActOnlyInDebugModeAndKeepTheSubweaponAmongThoseThereAre) {
   {
     CoreRun run;
@@ -272,6 +322,11 @@ TEST(Hud, ShowsLifeHeartsGoldAndTheBossRushClock) {
   global.hearts = 15;
   run.step();
   run.shot("hud-normal.png");
+  global.savedata["spiciness"] = 1;
+  global.hp_max = 6;
+  global.hp = 3;
+  run.step();
+  run.shot("hud-hard-3-of-6.png");
   global.boss_rush = true;
   global.hours = 1;
   global.minutes = 5;
