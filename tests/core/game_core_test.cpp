@@ -10,6 +10,7 @@
 #include "core/files.h"
 #include "core/game_controller.h"
 #include "core/globals.h"
+#include "core/music.h"
 #include "core/title.h"
 #include "dev/script.h"
 #include "platform/audio/mixer.h"
@@ -274,7 +275,7 @@ TEST(DebugKeys, ActOnlyInDebugModeAndKeepTheSubweaponAmongThoseThereAre) {
   EXPECT_TRUE(global.savedata.contains("bestiary49"));
 }
 
-TEST(Music, TheControllerAsksForTheAreaTrackButNothingInTheLoadRoom) {
+TEST(Music, TheAreaTrackWaitsForABossTheDeathJingleAndTheLoadRoom) {
   CoreRun run;
   run.line("game normal");
   run.step();
@@ -286,6 +287,25 @@ TEST(Music, TheControllerAsksForTheAreaTrackButNothingInTheLoadRoom) {
   global.area = area_keep;
   run.step();
   EXPECT_TRUE(audio::is_playing(bgmKeepTheme));
+
+  // A boss fight holds the music: the area track waits, and in boss rush the boss themes are not asked for.
+  global.boss_music = true;
+  bitBGM(bgmBossTheme);
+  run.step();
+  EXPECT_TRUE(audio::is_playing(bgmBossTheme));
+  EXPECT_FALSE(audio::is_playing(bgmKeepTheme));
+  global.boss_music = false;
+  run.step();
+  EXPECT_TRUE(audio::is_playing(bgmKeepTheme));
+  global.boss_rush = true;
+  bitBGM(bgmFinalTheme);
+  EXPECT_FALSE(audio::is_playing(bgmFinalTheme));
+  global.boss_rush = false;
+  // The death jingle plays out: no track starts over it.
+  bitfanfare(bgmFanfarePlayerMiss);
+  global.area = area_ruins;
+  run.step();
+  EXPECT_FALSE(audio::is_playing(bgmRuinsTheme));
 
   // The load room sends the hero on: the controller leaves the music alone there.
   run.world().go_to(Room::find("rmLoadGame"));
