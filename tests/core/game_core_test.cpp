@@ -156,6 +156,10 @@ TEST(GameController, StartsAGameAndKeepsItsClockAndBounds) {
   EXPECT_EQ(global.hours, 1);
   EXPECT_EQ(global.minutes, 0);
   EXPECT_EQ(global.seconds, 0);
+  // Without the playing hero (dying, or gone) the clock stands still.
+  for (Instance* hero : run.world().all(types::objTovin)) run.world().destroy(*hero);
+  run.step(120);
+  EXPECT_EQ(global.seconds, 0);
   EXPECT_EQ(clock_text(1, 5, 9), "01:05:09");
   EXPECT_EQ(clock_text(0, 0, 0), "00:00:00");
   EXPECT_EQ(clock_text(100, 0, 7), "100:00:07");
@@ -321,6 +325,11 @@ TEST(TitleScreen, LeavesNothingOfTheGameBehindFrozenOrNot) {
   CoreRun run;
   run.line("game normal");
   global.screen_sprite = Picture(Surface(4, 4));
+  // An option saved during the game holds after the files are read again; one only changed in memory does not.
+  storage::Map saved = global.options;
+  saved["volumeSFX"] = 0.3;
+  ASSERT_TRUE(save_map(options_file, saved));
+  global.volumeBGM = 0.5;
   for (Instance* instance : run.world().all()) run.world().deactivate(*instance);
   title_screen();
   run.step(2);
@@ -329,6 +338,8 @@ TEST(TitleScreen, LeavesNothingOfTheGameBehindFrozenOrNot) {
     EXPECT_TRUE(run.world().all_frozen_or_not(gone).empty()) << gone.name();
   }
   EXPECT_FALSE(global.screen_sprite);
+  EXPECT_EQ(global.volumeSFX, 0.3);
+  EXPECT_EQ(global.volumeBGM, 1);
   EXPECT_EQ(run.room(), "rmOpenSource");
   EXPECT_EQ(run.world().all_frozen_or_not(types::objInitialize).size(), 1u);  // the chain's new one
   run.line("game normal");
