@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/graphics/canvas.h"
 #include "platform/runtime/room.h"
 #include "platform/storage/store.h"
 
@@ -45,7 +46,8 @@ struct Globals {
   // The three maps that the files keep whole.
   storage::Map savedata;  // the game in progress
   storage::Map options;
-  storage::Map gallery;  // the endings seen and the boss-rush record
+  storage::Map gallery;   // the endings seen and the boss-rush record
+  Picture screen_sprite;  // the last frame, taken when pause is pressed; none when a game starts
 
   // Life, hearts and money.
   int hp = 4;
@@ -77,6 +79,7 @@ struct Globals {
   bool boss_music = false;
   bool needcheckmark = false;
   int nodamage = 0;
+  bool fennick = false;  // a skeleton's cursed blow is due its sound in the death
 
   // Collection counters.
   int collection = 0;

@@ -33,9 +33,11 @@ class StandInGame : public GameObject {
 }  // namespace
 
 const TypeInfo& game_in_progress_type() {
+  // Below the game's own type where there is one, so that it counts as the game without making a hero and the rest.
   static const TypeInfo* type = [] {
-    if (const TypeInfo* real = types::find(game_type)) return real;
-    static TypeInfo made{game_type, &GameObject::info(), []() -> Instance* { return new StandInGame; }};
+    const TypeInfo* real = types::find(game_type);
+    static TypeInfo made{real ? "objDisplayStandInGame" : game_type, real ? real : &GameObject::info(),
+                         []() -> Instance* { return new StandInGame; }};
     types::register_type(made);
     return static_cast<const TypeInfo*>(&made);
   }();
@@ -43,6 +45,8 @@ const TypeInfo& game_in_progress_type() {
 }
 
 DisplayScene::DisplayScene(int mode, bool playing) : driver_({}, out_) {
+  // The scene brings its own boot object: what power-on made goes.
+  for (Instance* made : world().all_frozen_or_not(Instance::info())) world().remove(*made);
   global.options.clear();
   global.options["video_aspect"] = mode;
   global.crt = false;

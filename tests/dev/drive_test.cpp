@@ -64,11 +64,12 @@ TEST(DriveTest, TheGameDrawsTheRoomIntoThePresentedPicture) {
   Driver driver({}, out);
   driver.run_line("box 25 14 100 100");
   const Surface& picture = driver.game().picture();
-  ASSERT_EQ(picture.width, 400);
   ASSERT_EQ(picture.height, 224);
-  // The box's walls are drawn; its inside is the black of a cleared frame.
-  EXPECT_NE(picture.at(4, 220) & 0xffffff, 0u);
-  EXPECT_EQ(picture.at(200, 112) & 0xffffff, 0u);
+  // A one-screen box stands in the middle of the picture, between the bars; its walls are drawn and its inside is
+  // the black of a cleared frame.
+  const int left = (picture.width - 400) / 2;
+  EXPECT_NE(picture.at(left + 4, 220) & 0xffffff, 0u);
+  EXPECT_EQ(picture.at(left + 200, 112) & 0xffffff, 0u);
 }
 
 }  // namespace

@@ -128,17 +128,6 @@ const ScriptLine spawn_line{"spawn", "TYPE X Y", 3, 3, [](Driver& driver, const 
                               driver.game().world().create(type, script_number(words[1]), script_number(words[2]));
                             }};
 
-// Puts the hero at rest, as a door leaves him.
-void put_hero(Driver& driver, double x, double y) {
-  for (Instance* instance : driver.game().world().all(parPlayer::info())) {
-    auto& hero = static_cast<parPlayer&>(*instance);
-    hero.x = hero.xprevious = x;
-    hero.y = hero.yprevious = y;
-    hero.xspeed = hero.yspeed = hero.hspeed = hero.vspeed = 0;
-    hero.subpixel_x = hero.subpixel_y = 0;
-  }
-}
-
 const ScriptLine box_line{"box", "COLUMNS ROWS X Y", 4, 4, [](Driver& driver, const ScriptLine::Words& words) {
                             const int columns = script_whole(words[0]);
                             const int rows = script_whole(words[1]);
@@ -169,3 +158,13 @@ const ScriptLine box_line{"box", "COLUMNS ROWS X Y", 4, 4, [](Driver& driver, co
                           }};
 
 }  // namespace
+
+void put_hero(Driver& driver, double x, double y) {
+  for (Instance* instance : driver.game().world().all(parPlayer::info())) {
+    auto& hero = static_cast<parPlayer&>(*instance);
+    hero.x = hero.xprevious = x;
+    hero.y = hero.yprevious = y;
+    hero.xspeed = hero.yspeed = hero.hspeed = hero.vspeed = 0;
+    hero.subpixel_x = hero.subpixel_y = 0;
+  }
+}

@@ -1,5 +1,8 @@
 #include "dev/script.h"
 
+#include "core/default_bindings.h"
+#include "platform/input/verbs.h"
+
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -49,6 +52,7 @@ int script_whole(const std::string& word) {
 Driver::Driver(GameSettings settings, std::ostream& out) : out_(out) {
   if (settings.data_folder.empty()) settings.data_folder = made_folder_ = fresh_folder();
   std::filesystem::create_directories(settings.data_folder);
+  configure_controls();
   game_ = std::make_unique<Game>(std::move(settings));
   game_->power_on();
 }
@@ -59,7 +63,11 @@ Driver::~Driver() {
   if (!made_folder_.empty()) std::filesystem::remove_all(made_folder_, ignored);
 }
 
-void Driver::step() { game_->frame(); }
+void Driver::step() {
+  input::begin_frame();
+  game_->frame();
+  input::end_frame();
+}
 
 void Driver::run_line(const std::string& line) {
   const std::vector<std::string> words = assetc::words_of(line);

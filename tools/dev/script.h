@@ -64,3 +64,6 @@ struct ScriptLine {
 // A word as a number, or a ScriptError.
 double script_number(const std::string& word);
 int script_whole(const std::string& word);
+
+// Puts the hero at rest there, as a door leaves him: speeds and sub-pixels 0.
+void put_hero(Driver& driver, double x, double y);

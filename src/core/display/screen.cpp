@@ -1,20 +1,25 @@
 #include "core/display/screen.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "platform/graphics/blend.h"
 
 namespace {
-Screen* newest = nullptr;
+// Every screen alive, the newest last; one may go before a newer one does.
+std::vector<Screen*>& living() {
+  static std::vector<Screen*> screens;
+  return screens;
 }
+}  // namespace
 
-Screen::Screen() : outer_(newest) { newest = this; }
+Screen::Screen() { living().push_back(this); }
 
-Screen::~Screen() { newest = outer_; }
+Screen::~Screen() { std::erase(living(), this); }
 
 Screen& screen() {
-  if (!newest) throw std::logic_error("there is no screen");
-  return *newest;
+  if (living().empty()) throw std::logic_error("there is no screen");
+  return *living().back();
 }
 
 void Screen::begin_gui() {

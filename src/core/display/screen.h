@@ -37,7 +37,6 @@ class Screen {
   bool presented_ = false;
   bool filtered_ = false;
   Surface picture_{400, 224};
-  Screen* outer_ = nullptr;
 };
 
 // The screen of the game that is running: the newest one made.

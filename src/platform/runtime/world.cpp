@@ -318,12 +318,15 @@ Layer* World::layer(std::string_view name) {
   return nullptr;
 }
 
+// Entering a room at once replaces any change asked for before.
 void World::enter(Room room) {
+  next_room_.reset();
   leave_room();
   enter_now(*room, room);
 }
 
 void World::enter(const RoomData& data, Room name) {
+  next_room_.reset();
   leave_room();
   enter_now(data, name);
 }
