@@ -16,6 +16,8 @@ void GameObject::scrControls() {
   kJumpRelease = !now.jump && was.jump;
   kAttack = now.attack && !was.attack;
   kCancel = now.cancel && !was.cancel;
+  kSubweapon = now.subweapon && !was.subweapon;
+  kSwap = now.swap && !was.swap;
   kLeftTap = now.left && !was.left;
   kRightTap = now.right && !was.right;
   kUpTap = now.up && !was.up;
