@@ -349,6 +349,7 @@ void objBoomerangFX0::copy(Instance& boomerang) { image_index = boomerang.image_
 
 // The copy dissolves in three steps: each step of the shutter pattern cuts more holes in it.
 void objBoomerangFX0::on_draw() {
+  if (!painting()) return;
   const SpriteData& data = *sprite_index;
   if (picture.width != data.width || picture.height != data.height) picture = Surface(data.width, data.height);
   std::ranges::fill(picture.pixels, 0);
