@@ -71,8 +71,8 @@ void objTovin::whip_menu() {
 }
 
 void objTovin::subweapon_throw() {
-  const bool blocked = world().exists(objWatch::info()) || world().exists(objBible::info()) ||
-                       world().exists(objRosarySpawner::info());
+  const bool blocked =
+      world().exists(objWatch::info()) || world().exists(objBible::info()) || world().exists(objRosarySpawner::info());
   if (!kSubweapon || global.current_subweapon == subweapon_none) return;
   if (global.hearts < global.subweapon_cost) {
     handover::sound("sndMenuReject");

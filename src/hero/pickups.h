@@ -52,14 +52,14 @@ class objGold_1 : public parItem {
 };
 
 #define MONEY_BAG(Name, Picture, Gold) \
-  class Name : public objGold_1 {       \
-    DECLARE_TYPE(Name, objGold_1)       \
-   public:                              \
-    Name() { sprite_index = Picture; }  \
-    void on_create() override {         \
-      objGold_1::on_create();           \
-      bag = Gold;                       \
-    }                                   \
+  class Name : public objGold_1 {      \
+    DECLARE_TYPE(Name, objGold_1)      \
+   public:                             \
+    Name() { sprite_index = Picture; } \
+    void on_create() override {        \
+      objGold_1::on_create();          \
+      bag = Gold;                      \
+    }                                  \
   }
 
 MONEY_BAG(objGold_5, sprGold_5, 5);
@@ -95,11 +95,11 @@ class SubweaponItem : public parItem {
   void take(parPlayer& hero);
 };
 
-#define SUBWEAPON_ITEM(Name, Number)    \
-  class Name : public SubweaponItem {   \
-    DECLARE_TYPE(Name, parItem)         \
-   public:                              \
-    Name() : SubweaponItem(Number) {}   \
+#define SUBWEAPON_ITEM(Name, Number)  \
+  class Name : public SubweaponItem { \
+    DECLARE_TYPE(Name, parItem)       \
+   public:                            \
+    Name() : SubweaponItem(Number) {} \
   }
 
 SUBWEAPON_ITEM(objItemSubKnife, subweapon_knife);
@@ -128,7 +128,7 @@ const std::array<UpgradeKind, upgrade_kinds>& upgrade_table();
 class UpgradePickup : public parUpgrade {
  public:
   explicit UpgradePickup(int row);
-  int row;  // its line of the upgrade table
+  int row;          // its line of the upgrade table
   std::string key;  // its collected flag
   void on_create() override;
   void take(parPlayer& hero);

@@ -1,4 +1,5 @@
-// Pickups and upgrades: what each gives, the limit on small hearts, the subweapon swap, the upgrade table and collected upgrades; and the dove and the hitboxes of his moves.
+// Pickups and upgrades: what each gives, the limit on small hearts, the subweapon swap, the upgrade table and collected
+// upgrades; and the dove and the hitboxes of his moves.
 #include "hero/cards.h"
 #include "hero/pickups.h"
 #include "hero/subweapons.h"
@@ -27,9 +28,9 @@ TEST_F(PickupTest, EachPickupGivesWhatItShould) {
     int hp, hearts, gold;
   };
   const Case cases[] = {
-      {objItemHeart::info(), 3, 11, 0},   {objItemHeartBig::info(), 3, 15, 0}, {objItemPotRoast::info(), 6, 10, 0},
-      {objItemBossOrb::info(), 8, 20, 0}, {objGold_1::info(), 3, 10, 1},       {objGold_5::info(), 3, 10, 5},
-      {objGold_20::info(), 3, 10, 20},    {objGold_50::info(), 3, 10, 50},     {objGold_100::info(), 3, 10, 100},
+      {objItemHeart::info(), 3, 11, 0},    {objItemHeartBig::info(), 3, 15, 0}, {objItemPotRoast::info(), 6, 10, 0},
+      {objItemBossOrb::info(), 8, 20, 0},  {objGold_1::info(), 3, 10, 1},       {objGold_5::info(), 3, 10, 5},
+      {objGold_20::info(), 3, 10, 20},     {objGold_50::info(), 3, 10, 50},     {objGold_100::info(), 3, 10, 100},
       {objItemCrown::info(), 3, 10, 1500},
   };
   for (const Case& c : cases) {
@@ -75,12 +76,18 @@ TEST_F(PickupTest, TheUpgradeTableSetsEachFlagAndOpensItsText) {
     bool Globals::*flag;
   };
   const Case cases[] = {
-      {objUpgradeWhipAim::info(), &Globals::whip_aim},       {objUpgradeMorningstar::info(), &Globals::morningstar},
-      {objUpgradeFlameWhip::info(), &Globals::flame_whip},   {objUpgradeIceWhip::info(), &Globals::ice_whip},
-      {objUpgradeThunderWhip::info(), &Globals::thunder_whip}, {objUpgradeDubbleJump::info(), &Globals::dubble_jump},
-      {objUpgradeSlide::info(), &Globals::slide},            {objUpgradeSuperSlide::info(), &Globals::super_slide},
-      {objUpgradeWalljump::info(), &Globals::walljump},      {objUpgradeWaterArmor::info(), &Globals::water_armor},
-      {objUpgradeGroundPound::info(), &Globals::ground_pound}, {objUpgradeDash::info(), &Globals::dash},
+      {objUpgradeWhipAim::info(), &Globals::whip_aim},
+      {objUpgradeMorningstar::info(), &Globals::morningstar},
+      {objUpgradeFlameWhip::info(), &Globals::flame_whip},
+      {objUpgradeIceWhip::info(), &Globals::ice_whip},
+      {objUpgradeThunderWhip::info(), &Globals::thunder_whip},
+      {objUpgradeDubbleJump::info(), &Globals::dubble_jump},
+      {objUpgradeSlide::info(), &Globals::slide},
+      {objUpgradeSuperSlide::info(), &Globals::super_slide},
+      {objUpgradeWalljump::info(), &Globals::walljump},
+      {objUpgradeWaterArmor::info(), &Globals::water_armor},
+      {objUpgradeGroundPound::info(), &Globals::ground_pound},
+      {objUpgradeDash::info(), &Globals::dash},
   };
   ASSERT_EQ(std::size(cases) + 2, upgrade_table().size());
   int row = 0;

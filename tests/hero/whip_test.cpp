@@ -1,7 +1,7 @@
 // The whip: its timing and reach, each kind's damage, hurt time and hold, the aims, the kinds he may use, and the
 // card rules of a swing.
-#include "hero/pickups.h"
 #include "hero/whip.h"
+#include "hero/pickups.h"
 #include "hero_fixture.h"
 #include "platform/base/random.h"
 
