@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "assets/fonts.h"
+#include "assets/sprites/display/palettes.h"
 #include "assets/sprites/items/upgrades.h"
 #include "hero/handovers.h"
 #include "hero/subweapons.h"
@@ -127,7 +128,7 @@ void parItem::on_end_step() {
 void parItem::draw_item() {
   ++counter;
   current_pal = counter % glint_every == 0 || (counter + 4) % glint_every == 0 ? glint_row : 0;
-  GameObject::on_draw();
+  draw_palette(palGlobal, current_pal);
 }
 
 // ---- Hearts and food ----
@@ -303,7 +304,7 @@ void parUpgrade::draw_upgrade() {
   ++counter;
   if (counter % upgrade_glow_every == 0) current_pal += upgrade_glow_row;
   if (current_pal > upgrade_glow_row) current_pal = 0;
-  GameObject::on_draw();
+  draw_palette(palGlobal, current_pal);
 }
 
 UpgradePickup::UpgradePickup(int row) : row(row) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/sprites/display/palettes.h"
 #include "assets/sprites/effects/effects.h"
 #include "assets/sprites/items/pickups.h"
 #include "assets/sprites/items/subweapons.h"
@@ -349,7 +350,6 @@ void objBoomerangFX0::copy(Instance& boomerang) { image_index = boomerang.image_
 
 // The copy dissolves in three steps: each step of the shutter pattern cuts more holes in it.
 void objBoomerangFX0::on_draw() {
-  if (!painting()) return;
   const SpriteData& data = *sprite_index;
   if (picture.width != data.width || picture.height != data.height) picture = Surface(data.width, data.height);
   std::ranges::fill(picture.pixels, 0);
@@ -491,6 +491,5 @@ void objTossedSubweapon::on_step() {
 
 void objTossedSubweapon::on_draw() {
   ++flash;
-  current_pal = flash % 2 == 0 ? 7 : 8;
-  GameObject::on_draw();
+  draw_palette(palGlobal, flash % 2 == 0 ? 7 : 8);
 }

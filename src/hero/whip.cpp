@@ -76,16 +76,11 @@ bool rise(Instance& self) {
 
 const WhipKind& whip_kind(int number) { return kinds[number >= 0 && number < whip_kinds ? number : 0]; }
 
-// A world that nobody paints, as in a headless run, draws nothing.
-bool painting() { return static_cast<bool>(world().paint_self); }
-
 void draw_sprite(Sprite sprite, double frame, double x, double y, double xscale, double yscale) {
-  if (!painting()) return;
   canvas.sprite(sprite, frame, x, y, {xscale, yscale});
 }
 
 void outlined_text(double x, double y, std::string_view text, Color fill, Font font) {
-  if (!painting()) return;
   canvas.font = font;
   canvas.halign = HAlign::center;
   canvas.valign = VAlign::middle;

@@ -66,8 +66,6 @@ class objDamageNumber : public GameObject {
   void on_draw() override;
 };
 
-// Whether the world is being painted; drawing of one's own is skipped when not.
-bool painting();
 // A sprite frame drawn where the caller says, as the instance's own picture is drawn.
 void draw_sprite(Sprite sprite, double frame, double x, double y, double xscale = 1, double yscale = 1);
 // Text centred at a place, in a colour with a one-pixel black outline.

@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "hero/tovin.h"
 #include "hero/trail.h"
+#include "platform/graphics/canvas.h"
 #include "support/test_assets.h"
 #include "support/test_pad.h"
 
@@ -18,6 +19,7 @@ class HeroTest : public testing::Test {
     global = Globals{};
     test_pad = TestPad{};
     world.set_wall_type(parSolid::info());
+    canvas.set_target(picture);  // what draws straight onto the canvas lands here, not in a picture long gone
   }
 
   // Enters a room drawn as rows of 16 px tiles ('#' wall) and puts the hero at rest at (x, y).
@@ -50,6 +52,7 @@ class HeroTest : public testing::Test {
   }
 
   World world;
+  Surface picture{400, 224};
   Ref<objTovin> hero_ref;
 };
 
