@@ -208,7 +208,12 @@ void objDoveFamiliar::charge() {
   if (world().exists(parEnemy::info())) {
     chase_me = static_cast<parEnemy*>(world().nearest(parEnemy::info(), x, y));
   }
-  if (chasing || !chase_me) return;
+  if (chasing) return;
+  if (!chase_me) {
+    // Its target went before the charge chose its line: it rests again rather than hang still for good.
+    AI = CHILL;
+    return;
+  }
   chasing = true;
   const parEnemy& target = *chase_me;
   image_xscale = target.x < x ? -1 : 1;

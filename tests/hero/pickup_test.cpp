@@ -154,9 +154,12 @@ TEST_F(PickupTest, TheDoveWaitsForAnEnemyInReachThenChargesAndComesBack) {
   step(none, 182);
   EXPECT_EQ(dove->AI, objDoveFamiliar::CHARGE);
   EXPECT_GT(dove->hspeed, 0);
+  for (Instance* enemy : world.all(parEnemy::info())) world.destroy(*enemy);
+  step(none, 600);
+  EXPECT_EQ(dove->AI, objDoveFamiliar::CHILL) << "back to rest with no enemy left";
   global.kinship_card = card_owned;
-  step(none, 120);
-  EXPECT_FALSE(dove->alive()) << "it flies off when the card is taken off";
+  step(none, 60);
+  EXPECT_LT(dove->y, 32) << "it flies off when the card is taken off, up to the ceiling of a closed room";
 }
 
 TEST_F(PickupTest, TheHitboxesOfHisMovesFollowHimWhileTheyLast) {
