@@ -76,6 +76,10 @@ struct Globals {
   int fileselect = 0;  // the chosen slot
   std::string filename = "Tovin0.sav";
   std::string message_box;  // text handed to the next message box; empty for none
+  // The upgrades' texts, shown when each is taken.
+  std::string message_whipaim, message_morningstar, message_flamewhip, message_icewhip, message_thunderwhip;
+  std::string message_dubblejump, message_slide, message_superslide, message_walljump, message_waterarmor;
+  std::string message_groundpound, message_dash, message_lifemaxup, message_heartmaxup;
   bool boss_music = false;
   bool needcheckmark = false;
   int nodamage = 0;

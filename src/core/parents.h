@@ -108,23 +108,39 @@ class parEnemy : public GameObject {
 };
 
 // The whip, the subweapons and the hero's other hitboxes.
+// Their Create may make the next hit critical; every child runs it first and then sets its own damage.
 class parWeapon : public GameObject {
   DECLARE_TYPE(parWeapon, GameObject)
  public:
-  double damage = 1;
+  double damage = 0;
   int i_frames = 15;  // the hurt time it gives
   bool critical = false;
   double og_damage = 1;
+
+  void on_create() override;
+  void on_alarm(int number) override;  // a child's alarms pass theirs on here
 };
 
 // Pickups.
 class parItem : public GameObject {
   DECLARE_TYPE(parItem, GameObject)
+ public:
+  int counter = 0;  // frames drawn, for the glint
+
+  void on_create() override;
+  void on_end_step() override;
+  void on_draw() override { draw_item(); }
+  void draw_item();
 };
 
 // Upgrade pickups.
 class parUpgrade : public parItem {
   DECLARE_TYPE(parUpgrade, parItem)
+ public:
+  void on_create() override;
+  void on_alarm(int number) override;
+  void on_draw() override { draw_upgrade(); }
+  void draw_upgrade();
 };
 
 // Arena gates; solid.

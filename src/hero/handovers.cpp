@@ -1,6 +1,8 @@
 #include "hero/handovers.h"
 
-#include "core/object.h"
+#include <cmath>
+
+#include "core/parents.h"
 
 namespace handover {
 
@@ -37,6 +39,17 @@ bool meeting(const GameObject& self, double x, double y, std::string_view type) 
   const TypeInfo* info = known(type);
   return info && world().meeting(self, x, y, *info);
 }
+
+void delete_if_collected(Instance& self, std::string& key) {
+  const auto whole = [](double number) { return std::to_string(static_cast<long long>(std::floor(number))); };
+  key = std::string(world().room().name()) + std::string(self.type().name) + whole(self.x) + whole(self.y);
+  const auto found = global.savedata.find(key);
+  if (found == global.savedata.end() || !found->second.truth()) return;
+  if (world().meeting(self, self.x, self.y, parSolid::info())) create("objItemPotRoast", self.x, self.y);
+  world().destroy(self);
+}
+
+void collected(const std::string& key) { global.savedata[key] = storage::Value(true); }
 
 // The popups come with the game's texts and screens.
 void money_popup(double, double, double) {}

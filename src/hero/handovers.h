@@ -3,6 +3,7 @@
 // when first asked for, so each hand-over works as soon as its object is in the game.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 class Instance;
@@ -23,6 +24,11 @@ bool exists(std::string_view type);
 Instance* first(std::string_view type);
 void destroy_all(std::string_view type);
 bool meeting(const GameObject& self, double x, double y, std::string_view type);
+
+// Things taken once per game: removed at creation when already taken (leaving a pot roast when inside a wall),
+// with the key of their flag kept in `key`; and the flag set when they are taken.
+void delete_if_collected(Instance& self, std::string& key);
+void collected(const std::string& key);
 
 // The rising amounts of gold: "$" gained, "-$" lost.
 void money_popup(double x, double y, double amount);

@@ -7,6 +7,7 @@
 
 #include "assets/sprites/hero/hero.h"
 #include "core/globals.h"
+#include "hero/cards.h"
 #include "hero/corpse_run.h"
 #include "hero/handovers.h"
 #include "hero/trail.h"
@@ -204,7 +205,7 @@ void objTovin::slide_start() {
   sliding = true;
   slide_counter = 0;
   xspeed = slidespeed * facing;
-  if (global.super_slide) handover::create("objTovinSlideShockwave", x, y);
+  if (global.super_slide) world().create<objTovinSlideShockwave>(x, y);
 }
 
 void objTovin::wall_test() {
@@ -235,7 +236,7 @@ void objTovin::dash_start() {
 void objTovin::start_dash(bool meteor) {
   if (kLeft) facing = -1;
   if (kRight) facing = 1;
-  if (meteor && equipped(global.meteordash_card)) handover::create("objMeteorDash", x, y);
+  if (meteor && equipped(global.meteordash_card)) world().create<objMeteorDash>(x, y);
   handover::sound("sndTovinDash");
   dash_counter = 0;
   dashing = true;
@@ -255,7 +256,7 @@ void objTovin::dive_start() {
   xspeed = 0;
   pound_counter = 0;
   handover::sound("sndTovinPound");
-  handover::create("objGroundPound", x, y);
+  world().create<objGroundPound>(x, y);
 }
 
 void objTovin::slide() {
@@ -329,7 +330,7 @@ void objTovin::dive() {
     ++pound_counter;
     handover::stop_sound("sndTovinPound");
     if (pound_counter == 1) handover::sound("sndTovinPoundThud");
-    if (pound_counter == 3) handover::create("objTovinShockwave", x, y);
+    if (pound_counter == 3) world().create<objTovinShockwave>(x, y);
   }
   if (pound_counter >= 10 || y >= world().room_height()) pounding = false;
 }
@@ -370,13 +371,7 @@ bool objTovin::wall_ahead(int side) const {
          world().point_meeting(at, y - wall_span, parSolid::info());
 }
 
-// ---- Actions, which the whip, the subweapons and the cards fill in ----
-
-void objTovin::whip_attack() {}
-void objTovin::whip_menu() {}
-void objTovin::subweapon_throw() {}
-void objTovin::card_spawns() {}
-void objTovin::whip_hold() {}
+// ---- The end of a swing aimed down (his other actions are in actions.cpp) ----
 
 // A swing aimed down ends the moment he lands.
 void objTovin::end_downward_swing() {

@@ -3,6 +3,7 @@
 // 300 frames later stands at the last save point with everything else as it was.
 #include <cmath>
 
+#include "assets/types.h"
 #include "core/files.h"
 #include "core/globals.h"
 #include "core/title.h"
@@ -51,7 +52,7 @@ void objTovin::touch_enemy(parEnemy& enemy) {
   const bool heavy_boots = equipped(global.phaseslide_card);
   if (!heavy_boots) {
     hurting = true;
-    handover::destroy_all("objWhip");
+    handover::destroy_all(types::objWhip.name());
     attacking = false;
     whipping = false;
   } else {
@@ -75,7 +76,7 @@ void objTovin::touch_enemy(parEnemy& enemy) {
 void objTovin::touch_hazard(parHazard&) {
   if (i_frames != 0 || hurting || hazard_damage) return;
   handover::vibrate(0.5, 60);
-  handover::destroy_all("objWhip");
+  handover::destroy_all(types::objWhip.name());
   handover::sound("sndTovinDamage");
   global.hp = equipped(global.cursed_card) ? 0 : global.hp - (1 + difficulty());
   hurting = true;
@@ -95,7 +96,7 @@ bool objTovin::recover() {
   if (hurt_time <= 0 && on_ground()) {
     whipping = false;
     attacking = false;
-    handover::destroy_all("objWhip");
+    handover::destroy_all(types::objWhip.name());
     hurting = false;
     i_frames = sliding ? blink_after_slide_hurt : blink_after_hurt;
     if (!sliding) xspeed = 0;

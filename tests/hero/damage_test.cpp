@@ -205,6 +205,8 @@ class CorpseRunTest : public DamageTest {
     ASSERT_TRUE(world.exists(objTovinDie::info()));
     died_at = world.first<parPlayer>()->x;
     step(none, 300);
+    // Back at the save point once the room's entry blackout has thawed the world.
+    for (int frame = 0; frame < 60 && !world.exists(objTovin::info()); ++frame) step(none);
     ASSERT_TRUE(world.exists(objTovin::info()));
   }
   double died_at = 0;

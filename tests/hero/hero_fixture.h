@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/display/screen.h"
 #include "core/globals.h"
 #include "hero/tovin.h"
 #include "hero/trail.h"
+#include "platform/graphics/canvas.h"
 #include "support/test_assets.h"
 #include "support/test_pad.h"
 
@@ -18,19 +20,23 @@ class HeroTest : public testing::Test {
     global = Globals{};
     test_pad = TestPad{};
     world.set_wall_type(parSolid::info());
+    canvas.set_target(picture);  // what draws straight onto the canvas lands here, not in a picture long gone
   }
 
   // Enters a room drawn as rows of 16 px tiles ('#' wall) and puts the hero at rest at (x, y).
   objTovin& enter(const std::string& name, const std::vector<std::string>& rows, double x, double y) {
     const int columns = static_cast<int>(rows.front().size());
     world.enter(test_room(name, columns, static_cast<int>(rows.size()), {}, rows));
-    for (Instance* kept : world.all()) world.remove(*kept);  // the hero of an earlier room lives on
+    // The hero of an earlier room lives on, and so may a shutter that holds the world frozen.
+    for (Instance* kept : world.all_frozen_or_not(Instance::info())) world.remove(*kept);
+    world.activate_all();
     hero_ref = world.create<objTovin>(x, y);
     step({}, 1);
     return hero();
   }
 
-  objTovin& hero() { return *world.first<objTovin>(); }
+  // Frozen or not: a hazard's shutters freeze him with the rest of the world for a moment.
+  objTovin& hero() { return *static_cast<objTovin*>(world.all_frozen_or_not(objTovin::info()).at(0)); }
 
   // Runs `frames` frames with these buttons held.
   void step(const Buttons& held, int frames = 1) {
@@ -49,7 +55,9 @@ class HeroTest : public testing::Test {
     return *made;
   }
 
+  Screen screen;  // shutters and the blackout draw on the game's surfaces
   World world;
+  Surface picture{400, 224};
   Ref<objTovin> hero_ref;
 };
 
