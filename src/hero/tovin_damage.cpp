@@ -3,6 +3,7 @@
 // 300 frames later stands at the last save point with everything else as it was.
 #include <cmath>
 
+#include "core/files.h"
 #include "core/globals.h"
 #include "core/title.h"
 #include "hero/corpse_run.h"
@@ -33,7 +34,7 @@ constexpr int boss_rush_title_frames = 180;
 constexpr int last_fall_frame = 3;
 
 // The difficulty: 0 Normal, 1 Hard, 2 Nightmare.
-int difficulty() { return static_cast<int>(corpse::number("spiciness")); }
+int difficulty() { return static_cast<int>(map_number(global.savedata, "spiciness", 0, 0, 2)); }
 
 }  // namespace
 

@@ -42,7 +42,7 @@ TEST_F(DamageTest, AHitTakesLifeAndThrowsHimBackByTheEnemysDamage) {
   for (const Case& c : {Case{2, 1, 110, 3, -2.4}, Case{1, 0, 90, 1, 1.2}, Case{3, 2, 100, 5, 3.6}}) {
     global = Globals{};
     global.hp = global.hp_max = 10;
-    save_set("spiciness", double(c.difficulty));
+    global.savedata["spiciness"] = storage::Value(c.difficulty);
     enter("rmHeroHit", open_room(), 100, floor_y);
     parEnemy& enemy = foe(c.foe_x, 300, c.damage);  // out of reach: the test makes the contact
     hero().touch_enemy(enemy);
@@ -214,14 +214,14 @@ TEST_F(CorpseRunTest, WithTheCardTheLostHalfWaitsInAGhost) {
   global.arsenalswap_card = card_equipped;
   die_in("rmHeroCorpseA", 120, 300);
   EXPECT_EQ(global.gold, 150);
-  EXPECT_EQ(save_number(corpse::run), 150);
-  EXPECT_EQ(save_number(corpse::x), died_at);
-  EXPECT_EQ(save_number(corpse::y), floor_y);
+  EXPECT_EQ(corpse::number(corpse::run), 150);
+  EXPECT_EQ(corpse::number(corpse::x), died_at);
+  EXPECT_EQ(corpse::number(corpse::y), floor_y);
   EXPECT_FALSE(world.exists(objCorpseRun::info())) << "left behind in the room of the death";
 
   // A second death overwrites the first.
   die_in("rmHeroCorpseB", 140, 150);
-  EXPECT_EQ(save_number(corpse::run), 75);
+  EXPECT_EQ(corpse::number(corpse::run), 75);
   const double second_death = died_at;
 
   // Back in that room the ghost waits; struck, it gives the gold back.
@@ -233,7 +233,7 @@ TEST_F(CorpseRunTest, WithTheCardTheLostHalfWaitsInAGhost) {
   ghost->hp = 0;
   world.destroy(*ghost);
   EXPECT_EQ(global.gold, 75 + 75);
-  EXPECT_EQ(save_number(corpse::run), 0);
+  EXPECT_EQ(corpse::number(corpse::run), 0);
 }
 
 TEST_F(CorpseRunTest, WithoutTheCardNoGhostAppearsButTheKeysStay) {
@@ -253,16 +253,16 @@ TEST_F(CorpseRunTest, ADeathWithoutTheCardClearsTheKeys) {
   die_in("rmHeroCorpseD", 120, 100);
   global.arsenalswap_card = card_owned;
   die_in("rmHeroCorpseE", 120, 50);
-  EXPECT_EQ(save_number(corpse::run), 0);
-  EXPECT_EQ(save_number(corpse::x), 0);
+  EXPECT_EQ(corpse::number(corpse::run), 0);
+  EXPECT_EQ(corpse::number(corpse::x), 0);
   EXPECT_EQ(global.gold, 25);
 }
 
 TEST_F(CorpseRunTest, TheGhostHidesNearTheHeroThenFlies) {
   enter("rmHeroGhost", open_room(), 100, floor_y);
-  save_set(corpse::run, 600.0);
-  save_set(corpse::x, 150.0);
-  save_set(corpse::y, 100.0);
+  corpse::set(corpse::run, 600);
+  corpse::set(corpse::x, 150);
+  corpse::set(corpse::y, 100);
   auto* ghost = world.create<objCorpseRun>(0, 0);
   EXPECT_EQ(ghost->AI, objCorpseRun::HIDE);
   EXPECT_EQ(ghost->damage, 0);
