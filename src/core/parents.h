@@ -83,6 +83,9 @@ class parPlayer : public GameObject, public TovinFields {
   parPlayer() { persistent = true; }
 };
 
+// Whether the hero exists in any of his forms: asked before reading his fields.
+inline bool player_exists() { return world().exists(parPlayer::info()); }
+
 // Enemies, their projectiles and parts, bosses, and the corpse-run ghost.
 class parEnemy : public GameObject {
   DECLARE_TYPE(parEnemy, GameObject)

@@ -33,7 +33,9 @@ void GameObject::scrPhysicsInit() {
   fallspeed = 4;
 }
 
-bool GameObject::place_free(double at_x, double at_y) const { return !world().meeting(*this, at_x, at_y, parSolid::info()); }
+bool GameObject::place_free(double at_x, double at_y) const {
+  return !world().meeting(*this, at_x, at_y, parSolid::info());
+}
 
 bool GameObject::on_ground() const { return !place_free(x, y + 1); }
 

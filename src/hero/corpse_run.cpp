@@ -46,7 +46,9 @@ bool corpse::room_is(Room room) {
          found->second.text() == room.name();
 }
 
-void corpse::set_room(Room room) { global.savedata[std::string(room_key)] = storage::Value::room(std::string(room.name())); }
+void corpse::set_room(Room room) {
+  global.savedata[std::string(room_key)] = storage::Value::room(std::string(room.name()));
+}
 
 void objCorpseRun::on_create() {
   parEnemy::on_create();

@@ -38,8 +38,6 @@ objTovin::objTovin() {
   on_collision<&objTovin::touch_hazard>();
 }
 
-bool player_exists() { return world().exists(parPlayer::info()); }
-
 void objTovin::on_create() {
   static_cast<TovinFields&>(*this) = TovinFields{};
   scrPhysicsInit();
@@ -364,7 +362,9 @@ void objTovin::destroy_trails() {
 
 // ---- What the hero feels ----
 
-bool objTovin::meets_solid(double at_x, double at_y) const { return world().meeting(*this, at_x, at_y, parSolid::info()); }
+bool objTovin::meets_solid(double at_x, double at_y) const {
+  return world().meeting(*this, at_x, at_y, parSolid::info());
+}
 
 bool objTovin::ceiling_within(double pixels) const { return meets_solid(x, y - pixels); }
 

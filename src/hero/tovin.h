@@ -88,6 +88,3 @@ class objPortableTovin : public parPlayer {
   void on_step() override;
   void on_destroy() override;
 };
-
-// Whether any form of the hero exists.
-bool player_exists();

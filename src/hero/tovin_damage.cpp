@@ -143,9 +143,7 @@ void objTovinDie::on_animation_end() {
 
 void objTovinDie::on_alarm(int number) {
   switch (number) {
-    case gold_alarm:
-      lose_gold();
-      break;
+    case gold_alarm: lose_gold(); break;
     case fennick_alarm:
       handover::sound("sndFENNICK");
       global.fennick = false;
@@ -160,11 +158,8 @@ void objTovinDie::on_alarm(int number) {
       global.hp = global.hp_max;
       world().destroy(*this);
       break;
-    case title_alarm:
-      title_screen();
-      break;
-    default:
-      break;
+    case title_alarm: title_screen(); break;
+    default: break;
   }
 }
 
@@ -183,7 +178,8 @@ void objTovinDie::lose_gold() {
     }
     world().create<objCorpseRun>(x, y);
   } else {
-    for (const std::string_view key : {corpse::run, corpse::room_key, corpse::x, corpse::y, corpse::map_x, corpse::map_y}) {
+    for (const std::string_view key :
+         {corpse::run, corpse::room_key, corpse::x, corpse::y, corpse::map_x, corpse::map_y}) {
       corpse::set(key, 0);
     }
   }

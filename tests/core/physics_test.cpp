@@ -32,9 +32,9 @@ class PhysicsTest : public testing::Test {
   // A solid block covering the pixels from (left, top) to (right, bottom).
   void block(int left, int top, int right, int bottom) {
     Instance* made = world.create(parSolid::info(), left, top);
-    made->sprite_index = test_box_sprite("sprPhysicsBlock" + std::to_string(right - left) + "x" +
-                                             std::to_string(bottom - top),
-                                         {0, 0, right - left, bottom - top});
+    made->sprite_index =
+        test_box_sprite("sprPhysicsBlock" + std::to_string(right - left) + "x" + std::to_string(bottom - top),
+                        {0, 0, right - left, bottom - top});
   }
   // The x of the body after each of `frames` frames.
   std::vector<double> xs(int frames) {

@@ -47,9 +47,8 @@ class HeroTest : public testing::Test {
   // Something of a type at a place, with a box of pixels for its mask.
   Instance& thing(TypeRef type, double x, double y, Box mask) {
     Instance* made = world.create(type, x, y);
-    made->sprite_index = test_box_sprite("sprHeroTestBox" + std::to_string(mask.left) + "_" +
-                                             std::to_string(mask.top) + "_" + std::to_string(mask.right) + "_" +
-                                             std::to_string(mask.bottom),
+    made->sprite_index = test_box_sprite("sprHeroTestBox" + std::to_string(mask.left) + "_" + std::to_string(mask.top) +
+                                             "_" + std::to_string(mask.right) + "_" + std::to_string(mask.bottom),
                                          mask);
     return *made;
   }

@@ -117,8 +117,8 @@ TEST_F(MovementTest, TheWidestLevelGaps) {
     bool water;
     int widest;
   };
-  for (const Case& c : {Case{"jump", false, false, 5}, Case{"double jump", true, false, 9},
-                        Case{"in water", false, true, 3}}) {
+  for (const Case& c :
+       {Case{"jump", false, false, 5}, Case{"double jump", true, false, 9}, Case{"in water", false, true, 3}}) {
     global = Globals{};
     global.dubble_jump = c.leap_stone;
     EXPECT_TRUE(clears_gap(*this, c.widest, c.water)) << c.how;
