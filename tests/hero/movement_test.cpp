@@ -266,6 +266,33 @@ TEST_F(MovementTest, ADiveUsesUpTheDoubleJumpAndEndsTenFramesAfterLanding) {
   EXPECT_EQ(hero().y, floor_y);
 }
 
+TEST_F(MovementTest, ADashIntoALowPassageTurnsIntoADuck) {
+  global.dash = true;
+  enter("rmHeroLowPassage", open_room(), 100, floor_y);
+  // Headroom of 30 px from x 200 on: he fits upright, with the ceiling 2 px over his head.
+  thing(parSolid::info(), 200, 208 - 30 - 16, {0, 0, 300, 15});
+  int frames = 0;
+  while (!hero().ducking && frames++ < 120) step({.right = true, .dash = true});
+  EXPECT_TRUE(hero().ducking);
+  EXPECT_FALSE(hero().dashing);
+  EXPECT_GE(hero().x + 5, 200) << "the front of his mask is under the ceiling";
+}
+
+TEST_F(MovementTest, ADiveEndsAtTheBottomOfTheRoom) {
+  global.ground_pound = true;
+  auto rows = open_room();
+  rows[13].replace(10, 5, ".....");
+  enter("rmHeroDiveOut", rows, 190, floor_y);
+  step(jump, 5);
+  step(none);
+  step({.down = true, .jump = true});
+  ASSERT_TRUE(hero().pounding);
+  int frames = 0;
+  while (hero().pounding && frames++ < 200) step({.down = true});
+  EXPECT_GE(hero().y, world.room_height());
+  EXPECT_EQ(hero().pound_counter, 0) << "never landed";
+}
+
 TEST_F(MovementTest, InWaterNoDoubleJumpNorDash) {
   global.dubble_jump = true;
   global.dash = true;
