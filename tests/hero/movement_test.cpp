@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hero_fixture.h"
+#include "support/short_run.h"
 
 namespace {
 
@@ -69,60 +70,92 @@ TEST_F(MovementTest, TheAquaticArmourKeepsTheWaterOut) {
   EXPECT_EQ(jump_height(*this), 54);
 }
 
-// A ledge `tiles` high to his right; he runs at it and jumps.
-bool climbs_ledge(HeroTest& test, int tiles) {
+// Whether he gets up onto a ledge `tiles` high to his right, jumping as he runs at it and, with the Leap Stone,
+// trying every moment for the second jump.
+bool climbs_ledge(HeroTest& test, int tiles, bool water) {
   auto rows = open_room();
-  for (int row = 13 - tiles; row < 13; ++row) rows[row].replace(12, 10, std::string(10, '#'));
-  test.enter("rmHeroLedge" + std::to_string(tiles), rows, 150, floor_y);
-  test.step({.right = true}, 10);
-  for (int frame = 0; frame < 90; ++frame) test.step({.right = true, .jump = true});
-  return test.hero().x > 12 * 16 && test.hero().y == floor_y - tiles * 16;
-}
-
-TEST_F(MovementTest, TheHighestLedgeIsThreeTiles) {
-  EXPECT_TRUE(climbs_ledge(*this, 3));
-  EXPECT_FALSE(climbs_ledge(*this, 4));
-}
-
-// Whether he clears a gap of `tiles` in the floor, running from the left, taking off in the last frames before the
-// edge and, with the Leap Stone, trying every moment for the second jump.
-bool clears_gap(HeroTest& test, int tiles, bool water) {
-  auto rows = open_room(60);
-  rows[13].replace(20, tiles, std::string(tiles, '.'));
-  const auto run = [&](int take_off, int second) {
-    test.enter("rmHeroGap" + std::to_string(tiles), rows, 250, floor_y);
-    if (water) test.thing(parWater::info(), 0, 0, {0, 0, 959, 223});
-    int edge = -1;
-    for (int frame = 0; frame < 200; ++frame) {
-      test.step({.right = true, .jump = frame >= take_off && frame != second});
-      if (edge < 0 && !test.hero().on_ground()) edge = frame;
-    }
-    return std::pair{edge, test.hero().y == floor_y && test.hero().x > (20 + tiles) * 16};
+  for (int row = 13 - tiles; row < 13; ++row) rows[row].replace(12, 27, std::string(27, '#'));
+  const auto run = [&](int second) {
+    test.enter("rmHeroLedge" + std::to_string(tiles), rows, 150, floor_y);
+    if (water) test.thing(parWater::info(), 0, 0, {0, 0, 639, 223});
+    test.step({.right = true}, 10);
+    for (int frame = 0; frame < 120; ++frame) test.step({.right = true, .jump = frame != second});
+    return test.hero().x > 12 * 16 && test.hero().y == floor_y - tiles * 16;
   };
-  const int edge = run(1000, -1).first;
-  for (int take_off = edge - 8; take_off <= edge; ++take_off) {
-    if (run(take_off, -1).second) return true;
-    if (!global.dubble_jump) continue;
-    for (int second = take_off + 1; second < take_off + 50; ++second) {
-      if (run(take_off, second).second) return true;
-    }
+  if (run(-1)) return true;
+  for (int second = 1; global.dubble_jump && second < 50; ++second) {
+    if (run(second)) return true;
   }
   return false;
 }
 
-TEST_F(MovementTest, TheWidestLevelGaps) {
+// Runs at a gap of `tiles` in the floor from the left, pressing jump at `take_off` and, unless `second` is -1,
+// again at `second`. The frame in which he ran off the edge, and whether he landed beyond the gap.
+std::pair<int, bool> run_at_gap(HeroTest& test, int tiles, bool water, int take_off, int second) {
+  auto rows = open_room(60);
+  rows[13].replace(20, tiles, std::string(tiles, '.'));
+  test.enter("rmHeroGap" + std::to_string(tiles), rows, 250, floor_y);
+  if (water) test.thing(parWater::info(), 0, 0, {0, 0, 959, 223});
+  int edge = -1;
+  for (int frame = 0; frame < 200; ++frame) {
+    test.step({.right = true, .jump = frame >= take_off && frame != second});
+    const objTovin& hero = test.hero();
+    if (edge < 0 && !hero.on_ground()) edge = frame;
+    if (hero.y > floor_y) break;  // down in the gap
+    if (hero.y == floor_y && hero.x > (20 + tiles) * 16) return {edge, true};
+  }
+  return {edge, false};
+}
+
+// How many frames to press jump in that carry him over a gap; with the Leap Stone, those for which some moment for
+// the second jump does.
+int frames_to_press(HeroTest& test, int tiles, bool water) {
+  const int edge = run_at_gap(test, tiles, water, 1000, -1).first;
+  int frames = 0;
+  for (int take_off = edge - 30; take_off <= edge; ++take_off) {
+    bool clears = run_at_gap(test, tiles, water, take_off, -1).second;
+    for (int second = take_off + 1; !clears && global.dubble_jump && second < take_off + 50; ++second) {
+      clears = run_at_gap(test, tiles, water, take_off, second).second;
+    }
+    frames += clears;
+  }
+  return frames;
+}
+
+TEST_F(MovementTest, TheHighestLedges) {
   struct Case {
     const char* how;
     bool leap_stone;
     bool water;
-    int widest;
+    int highest;
   };
   for (const Case& c :
-       {Case{"jump", false, false, 5}, Case{"double jump", true, false, 9}, Case{"in water", false, true, 3}}) {
+       {Case{"jump", false, false, 3}, Case{"double jump", true, false, 6}, Case{"in water", false, true, 1}}) {
     global = Globals{};
     global.dubble_jump = c.leap_stone;
-    EXPECT_TRUE(clears_gap(*this, c.widest, c.water)) << c.how;
-    EXPECT_FALSE(clears_gap(*this, c.widest + 1, c.water)) << c.how;
+    EXPECT_TRUE(climbs_ledge(*this, c.highest, c.water)) << c.how;
+    EXPECT_FALSE(climbs_ledge(*this, c.highest + 1, c.water)) << c.how;
+  }
+}
+
+TEST_F(MovementTest, TheLevelGaps) {
+  // An easy gap leaves 9 frames or more to press in; the widest leaves at least one.
+  struct Case {
+    const char* how;
+    bool leap_stone;
+    bool water;
+    int easy;
+    int widest;
+  };
+  for (const Case& c : {Case{"jump", false, false, 4, 5}, Case{"double jump", true, false, 8, 9},
+                        Case{"in water", false, true, 2, 3}}) {
+    global = Globals{};
+    global.dubble_jump = c.leap_stone;
+    if (c.leap_stone && short_run()) continue;  // each moment of the second jump is tried: slow under sanitizers
+    EXPECT_GE(frames_to_press(*this, c.easy, c.water), 9) << c.how;
+    EXPECT_LT(frames_to_press(*this, c.easy + 1, c.water), 9) << c.how;
+    EXPECT_GT(frames_to_press(*this, c.widest, c.water), 0) << c.how;
+    EXPECT_EQ(frames_to_press(*this, c.widest + 1, c.water), 0) << c.how;
   }
 }
 
