@@ -232,8 +232,7 @@ TEST_F(MovementTest, WallClingHoldsTwentyFramesThenSlidesDownSlowly) {
     EXPECT_LE(hero().y - last_y, 1) << "slides at most 1 px a frame";
     last_y = hero().y;
   }
-  EXPECT_GE(held, 19);
-  EXPECT_LE(held, 21);
+  EXPECT_EQ(held, 20);
 }
 
 TEST_F(MovementTest, AWallJumpPushesAwayFromTheWall) {
