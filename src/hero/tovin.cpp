@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/sprites/hero/masks.h"
 #include "core/globals.h"
 #include "hero/corpse_run.h"
 #include "hero/handovers.h"
@@ -13,11 +14,6 @@
 OBJECT_TYPE(objTovin);
 
 namespace {
-
-// His masks span x-5 to x+5 and end 15 px below his origin, which stands 16 px above the floor.
-constexpr Sprite sprMaskTovin{"sprMaskTovin"};
-constexpr Sprite sprMaskTovinDuck{"sprMaskTovinDuck"};
-constexpr Sprite sprMaskTovinSlide{"sprMaskTovinSlide"};
 
 constexpr double gravity_rising = 0.2;
 constexpr double gravity_falling = 0.35;
