@@ -18,10 +18,6 @@ class HeroTest : public testing::Test {
     global = Globals{};
     test_pad = TestPad{};
     world.set_wall_type(parSolid::info());
-    // His masks: x-5 to x+5, down to y+15, from y-12 standing, y-4 ducking and y sliding.
-    test_box_sprite("sprMaskTovin", {-5, -12, 5, 15});
-    test_box_sprite("sprMaskTovinDuck", {-5, -4, 5, 15});
-    test_box_sprite("sprMaskTovinSlide", {-5, 0, 5, 15});
   }
 
   // Enters a room drawn as rows of 16 px tiles ('#' wall) and puts the hero at rest at (x, y).

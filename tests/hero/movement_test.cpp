@@ -2,6 +2,7 @@
 // the dash.
 #include <algorithm>
 
+#include "assets/sprites/hero/masks.h"
 #include "hero_fixture.h"
 #include "support/short_run.h"
 
@@ -22,6 +23,20 @@ double jump_height(HeroTest& test, const Buttons& with = jump) {
 }
 
 class MovementTest : public HeroTest {};
+
+TEST_F(MovementTest, HisMasksAreTheShapesTheCastleIsBuiltFor) {
+  // Doors, tunnels, his wall test and the dash's grid all count on these boxes about his origin.
+  struct Case {
+    Sprite mask;
+    Box box;
+  };
+  for (const Case& c : {Case{sprMaskTovin, {-5, -12, 5, 15}}, Case{sprMaskTovinDuck, {-5, -4, 5, 15}},
+                        Case{sprMaskTovinSlide, {-5, 0, 5, 15}}}) {
+    ASSERT_EQ(c.mask->masks.size(), 1u) << c.mask.name();
+    EXPECT_EQ(c.mask->masks[0].box, c.box) << c.mask.name();
+    EXPECT_TRUE(c.mask->masks[0].pixels.empty()) << c.mask.name();
+  }
+}
 
 TEST_F(MovementTest, AFullJumpRisesFiftyFourPixels) {
   enter("rmHeroJump", open_room(), 100, floor_y);
