@@ -250,15 +250,23 @@ TEST_F(MovementTest, WallClingHoldsTwentyFramesThenSlidesDownSlowly) {
   EXPECT_EQ(held, 20);
 }
 
-TEST_F(MovementTest, AWallJumpPushesAwayFromTheWall) {
-  global.walljump = true;
-  enter("rmHeroWallJump", open_room(), 24, floor_y);
-  step(jump, 10);
-  for (int frame = 0; frame < 60 && !hero().on_wall; ++frame) step({.left = true});
-  ASSERT_TRUE(hero().on_wall);
-  step({.left = true, .jump = true});
-  EXPECT_EQ(hero().xspeed, 2) << "-2 x facing, and he faces the wall";
-  EXPECT_EQ(hero().yspeed, -4.75);
+TEST_F(MovementTest, AWallJumpPushesOppositeToHisFacingInThatFrame) {
+  // Pressing away from the wall turns him first, so the push goes back toward the wall.
+  struct Case {
+    Buttons with_jump;
+    double xspeed;
+  };
+  for (const Case& c : {Case{{.left = true, .jump = true}, 2}, Case{{.right = true, .jump = true}, -2}}) {
+    global = Globals{};
+    global.walljump = true;
+    enter("rmHeroWallJump", open_room(), 24, floor_y);
+    step(jump, 10);
+    for (int frame = 0; frame < 60 && !hero().on_wall; ++frame) step({.left = true});
+    ASSERT_TRUE(hero().on_wall);
+    step(c.with_jump);
+    EXPECT_EQ(hero().xspeed, c.xspeed);
+    EXPECT_EQ(hero().yspeed, -4.75);
+  }
 }
 
 TEST_F(MovementTest, TheDashFliesLevel) {
