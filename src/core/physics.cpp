@@ -73,8 +73,9 @@ void GameObject::scrPhysics() {
   if (nearest(yspeed) >= 0 && !place_free(x, y + 1) && gravity_on) yspeed = 0;
   // A rise against a ceiling is slowed, not stopped; the steps below keep the body out of it.
   if (yspeed < 0 && !place_free(x, y - 1)) yspeed += 0.1;
-  const int dy = yspeed > 0 ? 1 : -1;
-  for (int step = steps_of(yspeed, y_push); step > 0; --step) {
+  // A body whose speed has just been stopped takes no step, whatever its accumulator carried.
+  const int dy = sign(yspeed);
+  for (int step = dy == 0 ? 0 : steps_of(yspeed, y_push); step > 0; --step) {
     if (place_free(x, y + dy)) y += dy;
   }
 }

@@ -131,12 +131,14 @@ TEST_F(PhysicsTest, GravityLandingAndCeilings) {
            Case{"no gravity neither falls nor lands", 120, 0.5, 0, 4, 122, 0.5},
            Case{"no gravity at rest on the floor", 159, 0, 0, 3, 159, 0},
            Case{"a fall lands on the floor", 150, 4, 0.35, 4, 159, 0},
+           Case{"landing with a carried pixel does not hop", 159, 0.5, 0.35, 1, 159, 0},
            Case{"a rise against the ceiling is slowed, not stopped", 104, -3, 0.2, 1, 104, -2.7},
        }) {
     body->scrPhysicsInit();
     body->x = 200;
     body->y = c.y;
     body->yspeed = c.yspeed;
+    body->subpixel_y = 0.6;
     body->yspeed_accel = c.accel;
     for (int frame = 0; frame < c.frames; ++frame) body->scrPhysics();
     EXPECT_EQ(body->y, c.y_after) << c.what;
