@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "assets/sprites/hero/masks.h"
+#include "assets/sprites/hero/hero.h"
 #include "core/globals.h"
 #include "hero/corpse_run.h"
 #include "hero/handovers.h"

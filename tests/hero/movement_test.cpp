@@ -2,7 +2,7 @@
 // the dash.
 #include <algorithm>
 
-#include "assets/sprites/hero/masks.h"
+#include "assets/sprites/hero/hero.h"
 #include "hero_fixture.h"
 #include "support/short_run.h"
 
