@@ -67,6 +67,10 @@ struct TovinFields {
   int pace_counter = 0;
   double throw_y = 0;
 
+  // His picture in each state, for the way he faces (scrPlayerSprites).
+  Sprite sIdle, sDuck, sWalk, sJump, sHurt, sSlide, sWalljump, sPound, sDash, sDubble;
+  Sprite sWhip, sWhipDuck, sWhipUp, sWhipUpDiag, sWhipJump, sWhipJumpUp, sWhipJumpUpDiag, sWhipDown, sWhipDownDiag;
+
   // Damage.
   bool hurting = false;
   int hurt_time = 0;

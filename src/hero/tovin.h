@@ -15,6 +15,7 @@ class objTovin : public parPlayer {
   void on_begin_step() override;
   void on_step() override;
   void on_end_step() override;
+  void on_draw() override;
 
   void touch_enemy(parEnemy& enemy);
   void touch_hazard(parHazard& hazard);
@@ -61,10 +62,18 @@ class objTovin : public parPlayer {
   bool ceiling_within(double pixels) const;
   bool meets_solid(double at_x, double at_y) const;
 
+  // Draw.
+  void choose_sprite();
+  void hurt_flash();
+  void aim_lock_marker();
+
   void place_corpse_run();
   // Changes him in place into the death form.
   void die();
 };
+
+// Fills his nineteen state pictures for the way he faces.
+void scrPlayerSprites(parPlayer& hero);
 
 // Dying: the fall, the halved gold, and 300 frames later the return to the last save point.
 class objTovinDie : public parPlayer {

@@ -127,7 +127,8 @@ void objTovin::place_corpse_run() {
 // ---- The death form ----
 
 void objTovinDie::on_create() {
-  image_speed = 1;
+  scrPlayerSprites(*this);
+  sprite_set(sHurt, 1);
   alarm[return_alarm] = death_frames;
   alarm[gold_alarm] = gold_frames;
   if (global.fennick) alarm[fennick_alarm] = fennick_frames;
