@@ -216,6 +216,17 @@ TEST_F(MovementTest, HeSlidesThroughAOneTileTunnel) {
   EXPECT_EQ(hero().y, floor_y);
 }
 
+TEST_F(MovementTest, HeWalksUprightThroughATwoTilePassage) {
+  auto rows = open_room();
+  rows[10].replace(10, 8, std::string(8, '#'));  // a ceiling two tiles above the floor, x 160 to 287
+  enter("rmHeroPassage", rows, 140, floor_y);
+  for (int frame = 0; frame < 120 && hero().x < 300; ++frame) {
+    step({.right = true});
+    EXPECT_FALSE(hero().ducking) << "x " << hero().x;
+  }
+  EXPECT_GE(hero().x, 300);
+}
+
 TEST_F(MovementTest, UnderALowCeilingASlideTurnsAtWalls) {
   global.slide = true;
   auto rows = open_room();
