@@ -50,6 +50,8 @@ const std::vector<GlobalField>& global_fields() {
       {"message_box", &global.message_box},
       {"boss_music", &global.boss_music},
       {"needcheckmark", &global.needcheckmark},
+      {"warptime", &global.warptime},
+      {"warpsnap", &global.warpsnap},
       {"nodamage", &global.nodamage},
       {"fennick", &global.fennick},
       {"collection", &global.collection},

@@ -76,6 +76,8 @@ struct Globals {
   std::string message_box;  // text handed to the next message box; empty for none
   bool boss_music = false;
   bool needcheckmark = false;
+  bool warptime = false;  // a save point asks the warp system for its menu
+  bool warpsnap = false;  // the save point of the room just warped to puts the hero on itself
   int nodamage = 0;
   bool fennick = false;  // a skeleton's cursed blow is due its sound in the death
 
