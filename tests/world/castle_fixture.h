@@ -1,0 +1,94 @@
+// The castle's rooms played through a headless game: its files in a folder of their own, and a hero to walk them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "assets/rooms.h"
+#include "core/game.h"
+#include "core/globals.h"
+#include "hero/tovin.h"
+#include "support/test_assets.h"
+#include "support/test_pad.h"
+#include "world/castle.h"
+
+// The whip, as the castle sees it: the game's own once it is there, else a plain weapon under its name.
+class TestWhip : public parWeapon {
+ public:
+  const TypeInfo& type() const override { return whip_type(); }
+  static const TypeInfo& whip_type() {
+    static TypeInfo stand_in{"objWhip", &parWeapon::info(), []() -> Instance* { return new TestWhip; }};
+    static const TypeInfo& found = []() -> const TypeInfo& {
+      if (const TypeInfo* real = types::find("objWhip")) return *real;
+      types::register_type(stand_in);
+      return stand_in;
+    }();
+    return found;
+  }
+};
+
+class CastleTest : public testing::Test {
+ public:
+  CastleTest() { TestWhip::whip_type(); }
+
+  void SetUp() override {
+    folder = std::filesystem::temp_directory_path() /
+             ("castle-test-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    game = std::make_unique<Game>(GameSettings{folder});
+    global = Globals{};
+    test_pad = TestPad{};
+  }
+  void TearDown() override {
+    game.reset();
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    std::filesystem::remove_all(folder);
+  }
+
+  World& world() { return game->world(); }
+
+  // Enters a room with the hero at rest at (x, y), as an exit would leave him.
+  objTovin& enter(Room room, double x, double y) {
+    objTovin* hero = world().first<objTovin>();
+    if (!hero) hero = world().create<objTovin>(x, y);
+    hero->x = x;
+    hero->y = y;
+    world().enter(room);
+    return *hero;
+  }
+  objTovin& hero() { return *world().first<objTovin>(); }
+
+  void step(int frames = 1, const Buttons& held = {}) {
+    for (int frame = 0; frame < frames; ++frame) {
+      test_pad.hold(held);
+      game->frame();
+    }
+  }
+
+  // Something of a type at a place, with a box of pixels for its mask.
+  Instance& thing(TypeRef type, double x, double y, Box mask) {
+    Instance* made = world().create(type, x, y);
+    made->sprite_index =
+        test_box_sprite("sprCastleTestBox" + std::to_string(mask.left) + "_" + std::to_string(mask.top) + "_" +
+                            std::to_string(mask.right) + "_" + std::to_string(mask.bottom),
+                        mask);
+    return *made;
+  }
+  Instance& whip_at(double x, double y) { return thing(TestWhip::whip_type(), x, y, {0, 0, 15, 15}); }
+
+  template <class T>
+  int count() {
+    return world().count(T::info());
+  }
+  int count(std::string_view type) {
+    const TypeInfo* info = types::find(type);
+    return info ? world().count(*info) : 0;
+  }
+
+  std::filesystem::path folder;
+  std::unique_ptr<Game> game;
+};
