@@ -33,9 +33,10 @@ bool upgrade_owned(const std::string& name) {
 }
 }  // namespace
 
-// `delete_unless UPGRADE`: the instance exists only once the hero owns that upgrade.
+// `delete_unless UPGRADE`: the instance exists only once the hero owns that upgrade. One that is not there never
+// acts, so it goes without its Destroy: a candle leaves no flame, a one-time thing stores no flag.
 CREATION_CODE(delete_unless) {
-  if (!upgrade_owned(words.at(0))) world().destroy(self);
+  if (!upgrade_owned(words.at(0))) world().remove(self);
 }
 
 // The secret way out of the royal lobby, and all that belongs to it: there only while the three cards are equipped
@@ -44,7 +45,7 @@ CREATION_CODE(keep_secret) {
   const bool open = equipped(global.cursed_card) && equipped(global.watch_card) &&
                     equipped(global.healingstrike_card) && global.timestop > 0;
   if (!open) {
-    world().destroy(self);
+    world().remove(self);
     return;
   }
   self.visible = false;
