@@ -52,6 +52,7 @@ const std::vector<GlobalField>& global_fields() {
       {"needcheckmark", &global.needcheckmark},
       {"warptime", &global.warptime},
       {"warpsnap", &global.warpsnap},
+      {"save_rank", &global.save_rank},
       {"nodamage", &global.nodamage},
       {"fennick", &global.fennick},
       {"collection", &global.collection},

@@ -77,7 +77,9 @@ struct Globals {
   bool boss_music = false;
   bool needcheckmark = false;
   bool warptime = false;  // a save point asks the warp system for its menu
-  bool warpsnap = false;  // the save point of the room just warped to puts the hero on itself
+  bool warpsnap = false;
+  int save_rank = 0;  // the warp rank of the save room the hero was last in  // the save point of the room just warped
+                      // to puts the hero on itself
   int nodamage = 0;
   bool fennick = false;  // a skeleton's cursed blow is due its sound in the death
 

@@ -163,6 +163,8 @@ class parSticky : public GameObject {
 // The map overlay.
 class parMap : public GameObject {
   DECLARE_TYPE(parMap, GameObject)
+ public:
+  bool visiboo = false;  // the map is shown
 };
 
 // The ending scene's pieces.
