@@ -24,8 +24,8 @@ const std::array<WarpDestination, warp_destination_count> warp_destinations{{
 namespace {
 // The place of an area in the menu: the lab and the mine change places.
 int selection_of_area(int area) {
-  if (area == area_lab) return 1;
-  if (area == area_mine) return 2;
+  if (area == area_lab) return 2;
+  if (area == area_mine) return 1;
   return area;
 }
 bool found(const WarpDestination& destination) { return global.savedata.contains(destination.key); }

@@ -20,4 +20,6 @@ void GameObject::scrControls() {
   kRightTap = now.right && !was.right;
   kUpTap = now.up && !was.up;
   kDownTap = now.down && !was.down;
+  kAccept = kJump;
+  kMap = now.map && !was.map;
 }

@@ -4,7 +4,7 @@
 
 struct Buttons {
   bool left = false, right = false, up = false, down = false;
-  bool jump = false, attack = false, dash = false, aim_lock = false, cancel = false;
+  bool jump = false, attack = false, dash = false, aim_lock = false, cancel = false, map = false;
 };
 
 struct TestPad {
