@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,9 +31,28 @@ class TestWhip : public parWeapon {
   }
 };
 
+// Runs a piece of game code in its Step, as a menu or a screen of the game would.
+class TestCaller : public GameObject {
+ public:
+  const TypeInfo& type() const override { return caller_type(); }
+  static const TypeInfo& caller_type() {
+    static TypeInfo type{"objCastleTestCaller", &GameObject::info(), []() -> Instance* { return new TestCaller; }};
+    [[maybe_unused]] static const int registered = types::register_type(type);
+    return type;
+  }
+  void on_step() override {
+    if (action) action();
+    world().destroy(*this);
+  }
+  std::function<void()> action;
+};
+
 class CastleTest : public testing::Test {
  public:
-  CastleTest() { TestWhip::whip_type(); }
+  CastleTest() {
+    TestWhip::whip_type();
+    TestCaller::caller_type();
+  }
 
   void SetUp() override {
     folder = std::filesystem::temp_directory_path() /
@@ -77,6 +97,10 @@ class CastleTest : public testing::Test {
                             std::to_string(mask.right) + "_" + std::to_string(mask.bottom),
                         mask);
     return *made;
+  }
+  // Runs game code during the next frame's Step.
+  void during_next_frame(std::function<void()> action) {
+    static_cast<TestCaller*>(world().create(TestCaller::caller_type(), 0, 0))->action = std::move(action);
   }
   Instance& whip_at(double x, double y) { return thing(TestWhip::whip_type(), x, y, {0, 0, 15, 15}); }
 

@@ -1,5 +1,6 @@
 // Exits carry the hero exactly to their arrival point; arena gates stand, vanish and tell when he is inside.
 #include "assets/sprites/castle/castle.h"
+#include "core/files.h"
 #include "world/castle_fixture.h"
 
 namespace {
@@ -27,6 +28,20 @@ TEST_F(DoorTest, AnExitLeavesTheHeroExactlyAtItsArrivalPoint) {
   // On the ledge of the wide room he stays where he arrived.
   enter(tstDoorsSmall, 380, floor_y);
   step(20);
+  EXPECT_EQ(hero().x, 1184);
+  EXPECT_EQ(hero().y, 96);
+}
+
+TEST_F(DoorTest, ALoadedGameLeavesTheHeroExactlyAtTheSavedPlace) {
+  global.save_room = tstDoorsWide;
+  global.save_x = 1184;
+  global.save_y = 96;
+  write_globals();
+  ASSERT_TRUE(save_game());
+  enter(tstDoorsSmall, 100, floor_y);
+  during_next_frame(load_game);  // as the file select does
+  step();
+  EXPECT_EQ(world().room(), tstDoorsWide);
   EXPECT_EQ(hero().x, 1184);
   EXPECT_EQ(hero().y, 96);
 }
