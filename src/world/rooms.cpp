@@ -1,4 +1,5 @@
 // What rooms say about themselves: their area and map cell, and the things in them that exist only sometimes.
+#include "core/global_table.h"
 #include "core/parents.h"
 #include "platform/base/clock.h"
 #include "platform/runtime/world.h"
@@ -11,25 +12,10 @@ ROOM_CODE(area_setup) {
 }
 
 namespace {
+// An upgrade's flag by its global's name: `dash`, `ground_pound`.
 bool upgrade_owned(const std::string& name) {
-  static const std::pair<const char*, const bool*> upgrades[] = {
-      {"whip_aim", &global.whip_aim},
-      {"morningstar", &global.morningstar},
-      {"flame_whip", &global.flame_whip},
-      {"ice_whip", &global.ice_whip},
-      {"thunder_whip", &global.thunder_whip},
-      {"dubble_jump", &global.dubble_jump},
-      {"slide", &global.slide},
-      {"walljump", &global.walljump},
-      {"water_armor", &global.water_armor},
-      {"ground_pound", &global.ground_pound},
-      {"dash", &global.dash},
-      {"super_slide", &global.super_slide},
-  };
-  for (const auto& [upgrade, owned] : upgrades) {
-    if (name == upgrade) return *owned;
-  }
-  return false;
+  const GlobalField* flag = find_global(name);
+  return flag && std::holds_alternative<bool*>(flag->value) && *std::get<bool*>(flag->value);
 }
 }  // namespace
 
