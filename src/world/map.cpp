@@ -160,15 +160,6 @@ void draw_map_area(int frame, double x, double y) {
   if (frame >= 0 && frame < static_cast<int>(frames.size())) canvas.surface(frames[frame], x, y);
 }
 
-// ---- Freezing ----
-
-void deactivate(Instance& keep) {
-  world().deactivate_all_except(&keep);
-  for (std::string_view spared : {"input_controller_object", "objCRTFilter", "objSpiciness"}) {
-    if (const TypeInfo* type = types::find(spared)) world().activate_type(*type);
-  }
-}
-
 void set_map_shown(bool shown) {
   for (Instance* part : world().all_frozen_or_not(parMap::info())) static_cast<parMap*>(part)->visiboo = shown;
 }
@@ -187,6 +178,8 @@ void objMapController::on_create() {
   global.needcheckmark = false;
   visiboo = false;
 }
+
+void objMapController::on_end_step() { scrViewData(); }
 
 void objMapController::on_draw() {
   if (!visiboo) return;
@@ -221,7 +214,7 @@ void objMapTovin::on_step() {
   if (!visiboo) {
     handover::sound("sndMenuPause");
     set_map_shown(true);
-    deactivate(*this);
+    deactivate();
     world().activate_type(parMap::info());
   } else if (!warp_menu_shown()) {
     handover::sound("sndMenuSelect");
@@ -231,6 +224,7 @@ void objMapTovin::on_step() {
 }
 
 void objMapTovin::on_end_step() {
+  scrViewData();
   if (const auto* hero = world().first<parPlayer>()) {
     screen_column = static_cast<int>(std::floor(hero->x / 400));
     screen_row = static_cast<int>(std::floor(hero->y / 224));

@@ -20,14 +20,12 @@ int map_value(int column, int row);
 // destination lit. Drawn with its top-left corner at (x, y), where cell (c, r) lies at (x + 6c, y + 6r).
 void draw_map_area(int frame, double x, double y);
 
-// Freezes the world but for `keep`, the input, the picture's filter and the difficulty watcher.
-void deactivate(Instance& keep);
-
 class objMapController : public parMap {
   DECLARE_TYPE(objMapController, parMap)
  public:
   objMapController();
   void on_create() override;
+  void on_end_step() override;
   void on_draw() override;
 };
 

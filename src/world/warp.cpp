@@ -71,7 +71,7 @@ void objSaveWarpSystem::on_step() {
 }
 
 void objSaveWarpSystem::show() {
-  deactivate(*this);
+  deactivate();
   world().activate_type(parMap::info());
   visible = true;
   handover::sound("sndPickupOrb");

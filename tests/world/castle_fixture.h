@@ -75,10 +75,15 @@ class CastleTest : public testing::Test {
   objTovin& enter(Room room, double x, double y) {
     objTovin* hero = world().first<objTovin>();
     if (!hero) hero = world().create<objTovin>(x, y);
+    const Ref<objTovin> kept = hero;
     hero->x = x;
     hero->y = y;
     world().enter(room);
-    return *hero;
+    // The castle's clocks are counted from the entry: the blackout that every arrival brings is not theirs.
+    if (const TypeInfo* blackout = types::find("objBlackoutLoad")) {
+      for (Instance* shown : world().all_frozen_or_not(*blackout)) world().remove(*shown);
+    }
+    return *kept;
   }
   objTovin& hero() { return *world().first<objTovin>(); }
 
