@@ -1,4 +1,5 @@
 // Each room names its area and map cell; some things exist only under the upgrades or the secret's conditions.
+#include "platform/base/clock.h"
 #include "world/blocks.h"
 #include "world/castle_fixture.h"
 #include "world/effects.h"
@@ -54,6 +55,33 @@ TEST_F(RoomsTest, UpgradeBoundThingsNeedTheirUpgradeOnEntry) {
   enter(tstSecret, 300, 176);
   EXPECT_EQ(count<objBlockPound>(), 1);
   EXPECT_TRUE(global.savedata.empty());  // the one that was not there stored nothing
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoomsTest, TheSeasonalRoomShowsTheLayerOfTheMonth) {
+  RoomData data;
+  data.columns = 25;
+  data.rows = 14;
+  data.walls.assign(25 * 14, 0);
+  for (const char* name : {"Tiles_winter", "Tiles_spring", "Tiles_summer", "Tiles_fall"}) {
+    Layer layer;
+    layer.name = name;
+    layer.visible = false;
+    data.layers.push_back(layer);
+  }
+  data.code.push_back({"season_tiles", {}});
+  const std::pair<int, const char*> months[] = {{12, "Tiles_winter"}, {2, "Tiles_winter"}, {3, "Tiles_spring"},
+                                                {8, "Tiles_summer"},  {9, "Tiles_fall"},   {11, "Tiles_fall"}};
+  for (const auto& [month, shown] : months) {
+    SCOPED_TRACE(month);
+    wall_clock.month = month;
+    world().enter(data);
+    for (const Layer& layer : world().layers()) EXPECT_EQ(layer.visible, layer.name == shown) << layer.name;
+  }
+  wall_clock.month = 1;
 }
 
 }  // namespace
