@@ -117,3 +117,22 @@ TEST_F(TerrainTest, AFountainWithoutBlobsTurnsToBloodWithAShakeAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TerrainTest, NoSafeSpotIsKeptOnABeltOrAnUnsafeBlock) {
+  // The unsafe blocks stand from x 560 to 591 with their top at y 176; the belt runs in the floor.
+  for (const double x : {448.0, 576.0}) {
+    SCOPED_TRACE(x);
+    enter(tstTerrain, x, x == 448 ? 176 : 160);
+    step(3);
+    hero().safe_x = -1;
+    step(3);
+    EXPECT_EQ(hero().safe_x, -1);
+  }
+  enter(tstTerrain, 520, 176);
+  step(3);
+  EXPECT_EQ(hero().safe_x, 520);
+}
+
+}  // namespace
