@@ -82,6 +82,10 @@ struct Globals {
   std::string message_groundpound, message_dash, message_lifemaxup, message_heartmaxup;
   bool boss_music = false;
   bool needcheckmark = false;
+  bool warptime = false;  // a save point asks the warp system for its menu
+  bool warpsnap = false;
+  int save_rank = 0;  // the warp rank of the save room the hero was last in  // the save point of the room just warped
+                      // to puts the hero on itself
   int nodamage = 0;
   bool fennick = false;  // a skeleton's cursed blow is due its sound in the death
 

@@ -148,8 +148,19 @@ class parGate : public parSolid {
   DECLARE_TYPE(parGate, parSolid)
 };
 
+// Candles: struck by any weapon, they release what they hold (their behaviour is the castle's).
 class parCandle : public GameObject {
   DECLARE_TYPE(parCandle, GameObject)
+ public:
+  parCandle();
+  void on_create() override;
+  void on_alarm(int number) override;
+  virtual void take(parItem& item);
+  void struck(parWeapon& weapon);
+
+  bool absorbed = false;  // no longer takes a pickup placed on it
+  const TypeInfo* item_id = nullptr;
+  int basic_item = 0;
 };
 
 // Terrain that hurts.
@@ -168,6 +179,8 @@ class parSticky : public GameObject {
 // The map overlay.
 class parMap : public GameObject {
   DECLARE_TYPE(parMap, GameObject)
+ public:
+  bool visiboo = false;  // the map is shown
 };
 
 // The ending scene's pieces.

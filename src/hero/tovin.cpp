@@ -11,6 +11,7 @@
 #include "hero/corpse_run.h"
 #include "hero/handovers.h"
 #include "hero/trail.h"
+#include "world/terrain.h"
 
 OBJECT_TYPE(objTovin);
 
@@ -82,7 +83,8 @@ void objTovin::on_begin_step() {
 void objTovin::record_safe_spot() {
   if (!on_ground() || hurting || ducking || !can_control || i_frames != 0 || hazard_damage || yspeed != 0) return;
   if (meets_solid(x, y)) return;
-  if (handover::meeting(*this, x, y + 1, "objConveyorBelt") || handover::meeting(*this, x, y + 1, "objUnsafeBlock")) {
+  if (world().meeting(*this, x, y + 1, objConveyorBelt::info()) ||
+      world().meeting(*this, x, y + 1, objUnsafeBlock::info())) {
     return;
   }
   safe_x = x;

@@ -5,7 +5,7 @@
 struct Buttons {
   bool left = false, right = false, up = false, down = false;
   bool jump = false, attack = false, dash = false, aim_lock = false, cancel = false;
-  bool subweapon = false, swap = false;
+  bool subweapon = false, swap = false, map = false;
 };
 
 struct TestPad {

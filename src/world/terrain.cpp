@@ -1,0 +1,173 @@
+#include "world/terrain.h"
+
+#include <cmath>
+
+#include "assets/sprites/castle/castle.h"
+#include "hero/handovers.h"
+#include "platform/graphics/canvas.h"
+#include "world/effects.h"
+
+namespace {
+constexpr int press_alarm = 0;
+constexpr int start_alarm = 1;
+bool painting() { return static_cast<bool>(world().paint_self); }
+// Inside the view widened by 16 pixels left and right and 8 above and below.
+bool near_view(const Instance& self) {
+  const View& view = world().view;
+  return self.x >= view.x - 16 && self.x <= view.x + view.width + 16 && self.y >= view.y - 8 &&
+         self.y <= view.y + view.height + 8;
+}
+}  // namespace
+
+void draw_tiled_over_box(const Instance& self, double frame) {
+  if (!painting()) return;
+  const SpriteData& picture = *self.sprite_index;
+  canvas.sprite_tiled_area(self.sprite_index, frame, 0, 0, self.x, self.y,
+                           self.x + picture.width * self.image_xscale - 1,
+                           self.y + picture.height * self.image_yscale - 1);
+}
+
+// ---- Spikes ----
+
+objSpikes::objSpikes() { sprite_index = sprSpikes; }
+
+void objSpikes::on_draw() {
+  if (image_angle == 0) {
+    draw_tiled_over_box(*this, image_index);
+  } else {
+    GameObject::on_draw();
+  }
+}
+
+OBJECT_TYPE(objSpikes);
+
+objSpikeTrap::objSpikeTrap() { sprite_index = sprSpikeTrap; }
+
+void objSpikeTrap::on_create() {
+  image_index = 0;
+  image_speed = 0;
+  depth = 250;
+  press_duration = 60;
+  drop_speed = 1;
+  alarm[start_alarm] = static_cast<int>(std::nearbyint(x / 3));
+}
+
+void objSpikeTrap::on_alarm(int number) {
+  if (number == start_alarm) {
+    image_speed = drop_speed;
+  } else if (number == press_alarm) {
+    sprite_index = sprSpikeTrap;
+    image_index = 0;
+    image_speed = drop_speed;
+  }
+}
+
+void objSpikeTrap::on_animation_end() {
+  if (sprite_index == sprSpikeTrap) {
+    sprite_index = sprSpikeTrapDown;
+    image_index = 0;
+    image_speed = drop_speed;
+    return;
+  }
+  image_index = last_frame();
+  image_speed = 0;
+  alarm[press_alarm] = press_duration;
+  if (near_view(*this)) {
+    handover::sound("sndEnemyPound");
+    world().create<objEarthquakeShort>(x, y);
+  }
+}
+
+OBJECT_TYPE(objSpikeTrap);
+
+// Some rooms run their presses twice as fast.
+CREATION_CODE(drop_speed) { static_cast<objSpikeTrap&>(self).drop_speed = std::stod(words.at(0)); }
+
+// ---- objUnsafeBlock ----
+
+objUnsafeBlock::objUnsafeBlock() { sprite_index = sprUnsafeBlock; }
+
+void objUnsafeBlock::on_step() {
+  depth = 250;
+  image_speed = 0;
+  image_index = global.area + 1;
+}
+
+void objUnsafeBlock::on_draw() {
+  if (image_xscale == -1) {
+    if (painting()) canvas.sprite(sprite_index, image_index, x - 16, y);
+  } else {
+    draw_tiled_over_box(*this, image_index);
+  }
+}
+
+OBJECT_TYPE(objUnsafeBlock);
+
+// ---- objConveyorBelt ----
+
+objConveyorBelt::objConveyorBelt() {
+  sprite_index = sprConveyorBelt;
+  depth = 15;
+}
+
+void objConveyorBelt::carry(GameObject& rider) const {
+  if (!bounds().overlaps(rider.bounds_at(rider.x, rider.y + 1))) return;
+  if (world().meeting(rider, rider.x + image_xscale, rider.y, parSolid::info())) return;
+  rider.x += image_xscale;
+}
+
+void objConveyorBelt::on_step() {
+  if (auto* hero = world().first<parPlayer>()) carry(*hero);
+  for (parEnemy* enemy : world().all_of<parEnemy>()) carry(*enemy);
+  depth = 15;
+}
+
+OBJECT_TYPE(objConveyorBelt);
+
+// ---- objWater ----
+
+objWater::objWater() {
+  sprite_index = sprWater;
+  depth = 275;
+}
+
+namespace {
+void splash_on_change(GameObject& body) {
+  const bool inside = world().meeting(body, body.x, body.y, parWater::info());
+  if (inside == body.sploosh) return;
+  handover::sound("sndWaterSploosh");
+  for (int drop = 0; drop < 4; ++drop) handover::create("objSploosh", body.x, body.y + 16);
+  body.sploosh = inside;
+}
+}  // namespace
+
+void objWater::on_step() {
+  depth = 275;
+  if (auto* hero = world().first<parPlayer>()) splash_on_change(*hero);
+  const TypeInfo* spider = types::find("objEnemySpider");
+  for (parEnemy* enemy : world().all_of<parEnemy>()) {
+    if (!spider || !enemy->is(*spider)) splash_on_change(*enemy);
+  }
+}
+
+OBJECT_TYPE(objWater);
+
+// ---- objFountain ----
+
+objFountain::objFountain() {
+  sprite_index = sprFountain;
+  depth = 99;
+}
+
+void objFountain::on_step() {
+  if (!handover::exists("objEnemyWaterBlob")) {
+    if (sprite_index == sprFountain) {
+      world().create<objEarthquake>(x, y);
+      sprite_index = sprFountainBlood;
+    }
+  } else {
+    sprite_index = sprFountain;
+  }
+}
+
+OBJECT_TYPE(objFountain);
