@@ -1,6 +1,7 @@
 #include "core/game.h"
 
 #include "core/embedded_assets.h"
+#include "core/input_controller.h"
 #include "core/parents.h"
 #include "platform/base/random.h"
 #include "platform/graphics/canvas.h"
@@ -42,6 +43,7 @@ Game::~Game() {
 }
 
 void Game::power_on() {
+  world_.create<input_controller_object>(0, 0);
   if (const Room boot = Room::find("rmInit")) world_.enter(boot);
 }
 
