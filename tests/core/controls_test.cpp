@@ -50,6 +50,7 @@ class TouchRun {
   TouchLayout layout() { return controller().touch_controls_get_layout(); }
   World& world() { return driver_.game().world(); }
   Game& game() { return driver_.game(); }
+  void line(const std::string& text) { driver_.run_line(text); }
   void shot(const std::string& name) {
     if (const char* folder = std::getenv("GRAVEMOOR_SHOTS")) {
       driver_.run_line("shot " + std::string(folder) + "/" + name + " 3");
@@ -378,11 +379,13 @@ TEST(InputController, ControlRRestartsTheRoomAndWithShiftLeadsToTheTitleOnlyInDe
   }
 }
 
-// Pictures of the controls over the first notice, in the widest and in the 4:3 mode, with up and left held on the pad
-// and the attack button pressed by a second finger.
+// Pictures of the controls over a game, in the widest and in the 4:3 mode, with up and left held on the pad and the
+// attack button pressed by a second finger.
 TEST(TouchControls, Pictures) {
   for (const int mode : {0, 2}) {
     TouchRun run;
+    run.line("game normal");
+    input::stop_holding();
     aspect_set_index(mode);
     run.step();
     const TouchLayout l = run.layout();
