@@ -128,6 +128,14 @@ TEST(TouchControls, AtStartWithoutAPadTouchModeIsEnteredWithTheDefaultTouchBindi
   EXPECT_EQ(input::profile(), input::Profile::touch);
   EXPECT_EQ(input::control_count(), 11);
   EXPECT_EQ(run.world().count(input_controller_object::info()), 1);
+  // Gamepads are looked for again once a second.
+  input::take_pad_enumeration_request();
+  const int counted = run.controller().android_gamepad_enumerate_counter;
+  run.step(59 - counted);
+  EXPECT_FALSE(input::take_pad_enumeration_request());
+  run.step();
+  EXPECT_TRUE(input::take_pad_enumeration_request());
+  EXPECT_EQ(run.controller().android_gamepad_enumerate_counter, 0);
   // A second controller made by hand goes at once.
   const LogCapture log;
   run.world().create<input_controller_object>(0, 0);
