@@ -353,6 +353,21 @@ TEST(TouchControls, KeysWorkBesideTouchAndPutTheControlsAwayUntilTheNextFinger) 
   EXPECT_GT(alpha_at(run.game().gui_surface(), l.a), 0u);
 }
 
+TEST(TouchControls, TheNoticesAreLeftByTouchingTheMapOrPauseKey) {
+  for (const bool pause : {false, true}) {
+    SCOPED_TRACE(pause ? "pause" : "map");
+    TouchRun run;
+    const TouchLayout l = run.layout();
+    const Vec at = pause ? Vec{l.pause.x + 5, l.pause.y + 5} : Vec{l.map.x + 5, l.map.y + 5};
+    for (const char* next : {"rmSeizure", "rmSplash"}) {
+      touch(run, at);
+      lift(run, at);
+      run.step(30);
+      EXPECT_EQ(run.world().room().name(), next);
+    }
+  }
+}
+
 TEST(InputController, F4TwiceReturnsToAWindow) {
   TouchRun run;
   const int f4 = static_cast<int>(input::Key::f4);
