@@ -74,6 +74,11 @@ void lift(TouchRun& run, Vec at) {
   run.step();
 }
 
+// A spot inside the map key, or the pause key.
+Vec top_key(const TouchLayout& l, bool pause) {
+  return pause ? Vec{l.pause.x + 5, l.pause.y + 5} : Vec{l.map.x + 5, l.map.y + 5};
+}
+
 std::uint32_t alpha_at(const Surface& surface, Vec at) {
   return surface.pixels[static_cast<int>(at.y) * surface.width + static_cast<int>(at.x)] >> 24;
 }
@@ -215,8 +220,7 @@ TEST(TouchControls, AMapOrPauseTouchDropsTheVerbsPressForEightCalls) {
   for (const bool pause : {false, true}) {
     SCOPED_TRACE(pause ? "pause" : "map");
     TouchRun run;
-    const TouchLayout l = run.layout();
-    const Vec at = pause ? Vec{l.pause.x + 5, l.pause.y + 5} : Vec{l.map.x + 5, l.map.y + 5};
+    const Vec at = top_key(run.layout(), pause);
     GameObject reader;
     const auto flag = [&] { return pause ? reader.kPause : reader.kMap; };
     input::finger_down(1, at.x, at.y);
@@ -357,8 +361,7 @@ TEST(TouchControls, TheNoticesAreLeftByTouchingTheMapOrPauseKey) {
   for (const bool pause : {false, true}) {
     SCOPED_TRACE(pause ? "pause" : "map");
     TouchRun run;
-    const TouchLayout l = run.layout();
-    const Vec at = pause ? Vec{l.pause.x + 5, l.pause.y + 5} : Vec{l.map.x + 5, l.map.y + 5};
+    const Vec at = top_key(run.layout(), pause);
     for (const char* next : {"rmSeizure", "rmSplash"}) {
       touch(run, at);
       lift(run, at);
