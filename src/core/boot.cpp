@@ -3,6 +3,7 @@
 #include "core/display/boot.h"
 #include "core/files.h"
 #include "core/globals.h"
+#include "core/input_controller.h"
 #include "core/music.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -37,7 +38,10 @@ void objInitialize::on_create() {
 }
 
 void objInitialize::on_begin_step() { display_boot_begin_step(); }
-void objInitialize::on_end_step() { display_boot_end_step(); }
+void objInitialize::on_end_step() {
+  display_boot_end_step();
+  input_controller_boot_check();
+}
 void objInitialize::on_draw_begin() { display_boot_draw_begin(); }
 void objInitialize::on_draw_end() { display_boot_draw_end(); }
 

@@ -1,6 +1,7 @@
 #include "core/game.h"
 
 #include "core/embedded_assets.h"
+#include "core/input_controller.h"
 #include "core/parents.h"
 #include "platform/base/random.h"
 #include "platform/graphics/canvas.h"
@@ -38,10 +39,16 @@ Game::Game(GameSettings settings) : settings_(std::move(settings)) {
 }
 
 Game::~Game() {
+  // Whatever draws after this game has gone lands on a spare surface, not in the game's freed ones.
+  if (&canvas.target() == &screen_.game_surface || &canvas.target() == &screen_.gui_layer) {
+    static Surface spare(1, 1);
+    canvas.set_target(spare);
+  }
   if (running == &settings_) running = nullptr;
 }
 
 void Game::power_on() {
+  world_.create<input_controller_object>(0, 0);
   if (const Room boot = Room::find("rmInit")) world_.enter(boot);
 }
 
