@@ -51,6 +51,7 @@ const std::vector<GlobalField>& global_fields() {
       {"boss_music", &global.boss_music},
       {"needcheckmark", &global.needcheckmark},
       {"nodamage", &global.nodamage},
+      {"fennick", &global.fennick},
       {"collection", &global.collection},
       {"enemy_collection", &global.enemy_collection},
       {"boss_collection", &global.boss_collection},

@@ -77,6 +77,7 @@ struct Globals {
   bool boss_music = false;
   bool needcheckmark = false;
   int nodamage = 0;
+  bool fennick = false;  // a skeleton's cursed blow is due its sound in the death
 
   // Collection counters.
   int collection = 0;

@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "assetc/command.h"
+#include "platform/audio/sound.h"
 #include "platform/graphics/sprite.h"
 #include "platform/runtime/room.h"
 
@@ -14,6 +15,7 @@ int list_assets(const Command::Arguments&) {
   for (const Room room : Room::all()) {
     std::cout << "room " << room.name() << ' ' << room->width() << ' ' << room->height() << '\n';
   }
+  for (const Sound sound : Sound::all()) std::cout << "sound " << sound.name() << ' ' << sound->seconds() << '\n';
   return 0;
 }
 

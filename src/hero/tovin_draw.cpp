@@ -1,0 +1,95 @@
+// Tovin's picture: which of his state sprites he shows, how fast it runs, and the blink of his invulnerability. It is
+// chosen in his Draw, every frame, so the whip and the after-images read the sprite and frame he shows.
+#include <cmath>
+
+#include "assets/sprites/hero/hero.h"
+#include "core/globals.h"
+#include "hero/tovin.h"
+
+namespace {
+constexpr int dash_flicker_until = 20;  // then the dash holds its last picture
+}  // namespace
+
+void scrPlayerSprites(parPlayer& hero) {
+  const bool left = hero.facing == -1;  // his sprites face their own way and are never mirrored
+  hero.sIdle = left ? sprTovinIdleL : sprTovinIdleR;
+  hero.sDuck = left ? sprTovinDuckL : sprTovinDuckR;
+  hero.sWalk = left ? sprTovinWalkL : sprTovinWalkR;
+  hero.sJump = left ? sprTovinJumpL : sprTovinJumpR;
+  hero.sHurt = left ? sprTovinDamageL : sprTovinDamageR;
+  hero.sSlide = left ? sprTovinSlideL : sprTovinSlideR;
+  hero.sWalljump = left ? sprTovinWalljumpL : sprTovinWalljumpR;
+  hero.sPound = left ? sprTovinPoundL : sprTovinPoundR;
+  hero.sDash = left ? sprTovinDashL : sprTovinDashR;
+  hero.sDubble = left ? sprTovinDubbleL : sprTovinDubbleR;
+  hero.sWhip = left ? sprTovinWhipL : sprTovinWhipR;
+  hero.sWhipDuck = left ? sprTovinWhipDuckL : sprTovinWhipDuckR;
+  hero.sWhipUp = left ? sprTovinWhipUpL : sprTovinWhipUpR;
+  hero.sWhipUpDiag = left ? sprTovinWhipUpDiagL : sprTovinWhipUpDiagR;
+  hero.sWhipJump = left ? sprTovinWhipJumpL : sprTovinWhipJumpR;
+  hero.sWhipJumpUp = left ? sprTovinWhipUpJumpL : sprTovinWhipUpJumpR;
+  hero.sWhipJumpUpDiag = left ? sprTovinWhipUpDiagJumpL : sprTovinWhipUpDiagJumpR;
+  hero.sWhipDown = left ? sprTovinWhipDownL : sprTovinWhipDownR;
+  hero.sWhipDownDiag = left ? sprTovinWhipDownDiagL : sprTovinWhipDownDiagR;
+}
+
+void objTovin::on_draw() {
+  scrPlayerSprites(*this);
+  scrControls();
+  depth = 0;
+  choose_sprite();
+  current_pal = global.water_armor ? 1 : 0;
+  // Invulnerable, he is shown only in every other frame.
+  if (i_frames % 2 == 0) GameObject::on_draw();
+  hurt_flash();
+  aim_lock_marker();
+}
+
+void objTovin::choose_sprite() {
+  const bool grounded = on_ground();
+  if (!attacking) {
+    if (can_control) {
+      if (grounded && xspeed == 0) {
+        if (ducking) {
+          sprite_set(sDuck, 0);
+        } else {
+          sprite_set(sIdle, 1);
+        }
+      } else if (grounded) {
+        sprite_set(ducking ? sDuck : sWalk, std::fabs(xspeed / walkspeed));
+      } else if (!on_wall) {
+        sprite_set(dubble_jumped ? sDubble : sJump, 1);
+      } else {
+        sprite_set(sWalljump, 1);
+      }
+    }
+    if (sliding) sprite_set(sSlide, 1);
+    if (dashing) {
+      sprite_set(sDash, 0);
+      image_index = dash_counter > dash_flicker_until ? 2 : dash_counter % 2;
+    }
+    if (pounding) sprite_set(sPound, 1);
+  } else if (whipping) {
+    // The aim picks the swing; once the hold has begun the picture stays.
+    if (whip_counter == 0) {
+      switch (aim_dir) {
+        case UP: sprite_index = grounded ? sWhipUp : sWhipJumpUp; break;
+        case UP_DIAG: sprite_index = grounded ? sWhipUpDiag : sWhipJumpUpDiag; break;
+        case DOWN: sprite_index = sWhipDown; break;
+        case DOWN_DIAG: sprite_index = sWhipDownDiag; break;
+        default: sprite_index = ducking ? sWhipDuck : grounded ? sWhip : sWhipJump; break;
+      }
+    }
+  } else {
+    // A throw.
+    sprite_set(ducking ? sWhipDuck : grounded ? sWhip : sWhipJump, 1);
+  }
+  if (hurting) {
+    sprite_set(sHurt, 0);
+    image_index = grounded ? (ducking ? 2 : 1) : 0;
+  }
+}
+
+// The second, flashing picture of a hurt and the aim-lock marker come with the palette swap.
+void objTovin::hurt_flash() {}
+void objTovin::aim_lock_marker() {}
