@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/graphics/canvas.h"
 #include "platform/runtime/room.h"
 #include "platform/storage/store.h"
 
@@ -46,6 +47,7 @@ struct Globals {
   storage::Map savedata;  // the game in progress
   storage::Map options;
   storage::Map gallery;  // the endings seen and the boss-rush record
+  Picture screen_sprite;  // the last frame, taken when pause is pressed; none when a game starts
 
   // Life, hearts and money.
   int hp = 4;

@@ -1,23 +1,27 @@
-// The control flags from the test pad, for as long as the game's own controls are not in the build.
-#include "core/object.h"
+// The test pad's buttons handed to the input facility as the verbs they stand for, so that the game's own controls
+// turn them into the control flags.
+#include "core/default_bindings.h"
+#include "platform/input/verbs.h"
 #include "support/test_pad.h"
 
-void GameObject::scrControls() {
-  const Buttons& now = test_pad.now;
-  const Buttons& was = test_pad.before;
-  kLeft = now.left;
-  kRight = now.right;
-  kUp = now.up;
-  kDown = now.down;
-  kDash = now.dash;
-  kAimLock = now.aim_lock;
-  kAttackHold = now.attack;
-  kJump = now.jump && !was.jump;
-  kJumpRelease = !now.jump && was.jump;
-  kAttack = now.attack && !was.attack;
-  kCancel = now.cancel && !was.cancel;
-  kLeftTap = now.left && !was.left;
-  kRightTap = now.right && !was.right;
-  kUpTap = now.up && !was.up;
-  kDownTap = now.down && !was.down;
+void TestPad::hold(const Buttons& held) {
+  static const bool configured = (configure_controls(), true);
+  (void)configured;
+  before = now;
+  now = held;
+  // The frame before and this one, so that presses and releases follow from the pad alone.
+  for (const Buttons* buttons : {&before, &now}) {
+    std::vector<std::string> verbs;
+    const std::pair<bool, const char*> named[] = {
+        {buttons->left, "left"},     {buttons->right, "right"},   {buttons->up, "up"},
+        {buttons->down, "down"},     {buttons->jump, "jump"},     {buttons->attack, "attack"},
+        {buttons->dash, "dash"},     {buttons->aim_lock, "aimlock"}, {buttons->cancel, "cancel"},
+    };
+    for (const auto& [down, verb] : named) {
+      if (down) verbs.emplace_back(verb);
+    }
+    input::end_frame();
+    input::hold_exactly(verbs);
+    input::begin_frame();
+  }
 }

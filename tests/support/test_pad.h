@@ -12,10 +12,7 @@ struct TestPad {
   Buttons before;
 
   // Moves to the next frame with these buttons held.
-  void hold(const Buttons& held) {
-    before = now;
-    now = held;
-  }
+  void hold(const Buttons& held);
 };
 
 inline TestPad test_pad;
