@@ -6,6 +6,8 @@
 #include "assets/music.h"
 #include "assets/rooms.h"
 #include "assets/sounds.h"
+#include "assets/sprites/effects/effects.h"
+#include "assets/sprites/screens/file_select.h"
 #include "assets/sprites/ui/icons.h"
 #include "core/display/shutters.h"
 #include "core/files.h"
@@ -27,9 +29,10 @@ constexpr int last_row = BOSS_RUSH;
 constexpr int undo_alarm = 0;
 constexpr int undo_frames = 300;
 constexpr int icon_count = 23;
+constexpr int veil_frame = 3;
 
 constexpr double row_x = 44;
-constexpr double first_row_y = 10;
+constexpr double first_row_y = 14;
 constexpr double row_step = 32;
 constexpr double detail_x = 112;  // the area and the play time, right of a slot's first line
 constexpr double line_height = 9;
@@ -43,7 +46,7 @@ bool boss_rush_open() { return map_truth(global.gallery, "bossrush", false); }
 
 objFileSelect::Slot read_slot(int slot) {
   objFileSelect::Slot read;
-  // A missing or damaged file is a new game; the store keeps whatever lies there.
+  // A missing or damaged file is a new game; the store sets a damaged one aside and keeps it.
   const auto map = game_store().load(slot_file(slot));
   if (!map) return read;
   read.is_new = false;
@@ -145,6 +148,9 @@ void objFileSelect::on_alarm(int number) {
 void objFileSelect::on_room_end() { world().create<objFadeOutShutter>(0, 0); }
 
 void objFileSelect::on_draw() {
+  canvas.sprite_tiled(sprFileSelectWall, 0, 0, 0);
+  canvas.sprite_tiled(sprSpriteShutters, veil_frame, 0, 0);
+  canvas.sprite(sprFileSelectBand, 0, row_x - 30, first_row_y + selection * row_step - 6);
   canvas.font = fntMessage;
   canvas.halign = HAlign::left;
   canvas.valign = VAlign::top;
@@ -154,7 +160,7 @@ void objFileSelect::on_draw() {
   const int picture = is_slot(selection) && !slots[std::size_t(selection)].is_new
                           ? int(map_number(global.options, icon_key(selection), 0, 0, icon_count - 1))
                           : 0;
-  canvas.sprite(sprItemIcons, picture, row_x - 22, first_row_y + selection * row_step - 2);
+  canvas.sprite(sprItemIcons, picture, row_x - 16, first_row_y + selection * row_step + 8);
 
   canvas.rich_text_outline(8, 204, color::black, color::white,
                            input::icon("accept") + " Confirm\n" + input::icon("map") + " Delete File");
