@@ -122,13 +122,15 @@ void parPanelMenu::on_destroy() {
 void parPanelMenu::on_draw() {
   depth = kind.draw_depth;
   scrViewData();
+  // The picture is of the whole game surface, so it goes on the whole view, bars and all.
   if (global.screen_sprite) {
+    const View& view = world().view;
     Look look;
     if (kind.stretch_picture) {
-      look.scale_x = wview / global.screen_sprite.width();
-      look.scale_y = hview / global.screen_sprite.height();
+      look.scale_x = view.width / double(global.screen_sprite.width());
+      look.scale_y = view.height / double(global.screen_sprite.height());
     }
-    canvas.picture(global.screen_sprite, xview, yview, look);
+    canvas.picture(global.screen_sprite, view.x, view.y, look);
   }
   if (kind.veil) {
     canvas.sprite_tiled_area(sprSpriteShutters, veil_frame, 0, 0, xview, yview, xview + wview - 1, yview + hview - 1);
@@ -139,7 +141,7 @@ void parPanelMenu::on_draw() {
   if (!full()) return;
   canvas.font = fntMessage;
   canvas.halign = HAlign::center;
-  canvas.valign = VAlign::middle;
+  canvas.valign = VAlign::top;
   canvas.rich_text_outline(middle_x, middle_y - kind.text_rise, color::white, color::black, menu_string);
   draw_extra();
   canvas.halign = HAlign::left;
@@ -180,7 +182,6 @@ void objPauseMenuBossRush::chosen() {
 }
 
 void objPauseMenuBossRush::draw_extra() {
-  canvas.valign = VAlign::top;
   canvas.rich_text_outline(xview + wview / 2, yview + record_drop, color::white, nes_red, record_string);
 }
 

@@ -7,16 +7,24 @@
 #include <vector>
 
 #include "core/default_bindings.h"
+#include "core/display/camera.h"
+#include "core/display_scene.h"
 #include "core/files.h"
+#include "core/globals.h"
 #include "dev/script.h"
 #include "platform/input/verbs.h"
 
 class ScreenRun {
  public:
-  ScreenRun() : driver_({}, out_) {
+  // In an aspect mode (16:9 is the reference width), with the boot object's display duties and the camera.
+  explicit ScreenRun(int aspect_mode = 1) : driver_({}, out_) {
     configure_controls();
     options_setup();
     gallery_setup();
+    global.options["video_aspect"] = aspect_mode;
+    global.crt = false;
+    world().create<objDisplayBoot>(0, 0);
+    world().create<objCamera>(0, 0);
   }
 
   World& world() { return driver_.game().world(); }
