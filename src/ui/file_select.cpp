@@ -65,8 +65,7 @@ void objFileSelect::on_create() {
   global.fileselect = 0;
   selection = SLOT_A;
   deleted = false;
-  const auto record = global.gallery.find("record");
-  bossrush_record = record != global.gallery.end() ? record->second.text() : std::string();
+  bossrush_record = boss_rush_record();
   for (int slot = 0; slot < 3; ++slot) found[std::size_t(slot)] = read_slot(slot);
   slots = found;
 }

@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "ui/menu_sound.h"
 #include "ui/screen_links.h"
+#include "ui/screen_text.h"
 
 OBJECT_TYPE(objIntroTovin);
 
@@ -31,8 +32,7 @@ void objIntroTovin::on_create() {
   alarm[FADE_OUT] = fade_out_at;
   alarm[FREEZE] = 1;
   hspeed = walk_speed;
-  const auto record = global.gallery.find("record");
-  record_string = "Record = " + (record != global.gallery.end() ? record->second.text() : std::string());
+  record_string = "Record = " + boss_rush_record();
   world().create<objFadeInShutter>(0, 0);
 }
 

@@ -9,6 +9,7 @@
 #include "core/title.h"
 #include "ui/menu_sound.h"
 #include "ui/screen_links.h"
+#include "ui/screen_text.h"
 
 OBJECT_TYPE(parPanelMenu);
 OBJECT_TYPE(objPauseMenu);
@@ -168,8 +169,7 @@ void objPauseMenu::chosen() {
 objPauseMenuBossRush::objPauseMenuBossRush() : parPanelMenu(rush_kind) {}
 
 void objPauseMenuBossRush::on_create() {
-  const auto record = global.gallery.find("record");
-  record_string = "Record = " + (record != global.gallery.end() ? record->second.text() : std::string());
+  record_string = "Record = " + boss_rush_record();
   parPanelMenu::on_create();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/screen_text.h"
 
+#include "core/globals.h"
+
 void text_outlined(double x, double y, Color outline, Color fill, std::string_view text) {
   const Color kept = canvas.color;
   canvas.color = outline;
@@ -11,4 +13,9 @@ void text_outlined(double x, double y, Color outline, Color fill, std::string_vi
   canvas.color = fill;
   canvas.text(x, y, text);
   canvas.color = kept;
+}
+
+std::string boss_rush_record() {
+  const auto record = global.gallery.find("record");
+  return record != global.gallery.end() ? record->second.text() : std::string();
 }
