@@ -104,6 +104,8 @@ TEST(GameSounds, AreBalanced) {
   EXPECT_LT(Measure::decibels(loudest_track) - Measure::decibels(quietest_track), 3);
   EXPECT_LE(bgmFanfarePlayerMiss->seconds(), 5.0) << "the death jingle is over within 300 frames";
   EXPECT_LE(bgmFanfarePrologue->seconds(), 500 / 60.0) << "the prologue fits the intro's 500 frames";
+  // The credits rise from a screen's foot to 480 px above its top at a quarter pixel a frame, then wait 360 frames.
+  EXPECT_NEAR(bgmFarewellTheme->seconds(), ((224 + 480) / 0.25 + 360) / 60, 0.5) << "the farewell fits the credits";
 
   for (const Sound sound : Sound::all()) {
     if (!made_here(sound.name()) || workshop::loops(*sound) || !sound.name().starts_with("snd")) continue;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include "assetc/build_step.h"
 #include "assetc/sounds.h"
 #include "assetc/sounds_voice.h"
 #include "platform/audio/mixer.h"
@@ -549,4 +550,10 @@ void compile_music(Output& output, const std::string& folder) {
   for (const Source& source : read_sources(folder, ".score")) compile_score(output, source);
 }
 
+namespace {
+
+const BuildStep step{BuildStep::music, "music",
+                     [](Build& build) { compile_music(build.output, build.root + "/music"); }};
+
+}  // namespace
 }  // namespace assetc

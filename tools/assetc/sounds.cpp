@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "assetc/build_step.h"
 #include "assetc/sounds_voice.h"
 #include "platform/audio/mixer.h"
 
@@ -119,4 +120,10 @@ void compile_sounds(Output& output, const std::string& folder) {
   for (const Source& source : read_sources(folder, ".sfx")) compile_effects(output, source);
 }
 
+namespace {
+
+const BuildStep step{BuildStep::sounds, "sounds",
+                     [](Build& build) { compile_sounds(build.output, build.root + "/sounds"); }};
+
+}  // namespace
 }  // namespace assetc

@@ -13,6 +13,7 @@ namespace audio {
 namespace {
 
 constexpr int most_playing = 32;
+constexpr int most_voices_expected = 32;           // notes sounding at once in one playing, releases included
 constexpr int start_ramp = sample_rate / 1000;     // 1 ms
 constexpr int stop_ramp = sample_rate * 5 / 1000;  // 5 ms, for a stop, a pause or a resume
 constexpr float gain_glide = 1.0f / stop_ramp;     // the most a gain moves in a sample
@@ -236,6 +237,7 @@ Handle play(Sound sound, int priority, bool loop, double gain) {
   if (data.echo_feedback > 0 || std::ranges::any_of(data.instruments, [](auto& i) { return i.echo > 0; })) {
     channel.echo.assign(2 * std::max(1, static_cast<int>(std::lround(data.echo_delay * sample_rate))), 0.0f);
   }
+  channel.voices.reserve(most_voices_expected);  // so that the device's thread seldom has to allocate
   m.channels.push_back(std::move(channel));
   return {m.channels.back().id};
 }
