@@ -5,15 +5,9 @@
 
 #include "assetc/build_step.h"
 #include "assetc/command.h"
-#include "assetc/sounds.h"
 
 namespace assetc {
 namespace {
-
-void compile_sound_files(Build& build) { compile_sounds(build.output, build.root + "/sounds"); }
-void compile_music_files(Build& build) { compile_music(build.output, build.root + "/music"); }
-const BuildStep sounds_step{BuildStep::sounds, "sounds", compile_sound_files};
-const BuildStep music_step{BuildStep::music, "music", compile_music_files};
 
 int build(const Command::Arguments& arguments) {
   Build build;
