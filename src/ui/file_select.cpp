@@ -6,7 +6,6 @@
 #include "assets/music.h"
 #include "assets/rooms.h"
 #include "assets/sounds.h"
-#include "assets/sprites/effects/effects.h"
 #include "assets/sprites/screens/file_select.h"
 #include "assets/sprites/ui/icons.h"
 #include "core/display/shutters.h"
@@ -29,7 +28,6 @@ constexpr int last_row = BOSS_RUSH;
 constexpr int undo_alarm = 0;
 constexpr int undo_frames = 300;
 constexpr int icon_count = 23;
-constexpr int veil_frame = 3;
 
 constexpr double row_x = 44;
 constexpr double first_row_y = 14;
@@ -148,7 +146,6 @@ void objFileSelect::on_room_end() { world().create<objFadeOutShutter>(0, 0); }
 
 void objFileSelect::on_draw() {
   canvas.sprite_tiled(sprFileSelectWall, 0, 0, 0);
-  canvas.sprite_tiled(sprSpriteShutters, veil_frame, 0, 0);
   canvas.sprite(sprFileSelectBand, 0, row_x - 30, first_row_y + selection * row_step - 6);
   canvas.font = fntMessage;
   canvas.halign = HAlign::left;

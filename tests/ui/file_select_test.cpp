@@ -31,7 +31,7 @@ TEST(FileSelect, ReadsEachSlotFromItsFile) {
   global.gallery["bossrush"] = 1;
   run.enter("rmFileSelect");
   run.step(30);
-  run.shot("file-select");
+  run.shot("file-select", 3);
   const auto& slots = screen(run).slots;
   EXPECT_FALSE(slots[0].is_new);
   EXPECT_EQ(slots[0].collection, 45);
@@ -99,8 +99,11 @@ TEST(FileSelect, MarksShareOneTimerAndOneCancelRestoresThem) {
   run.press({"map"});
   run.step(300);
   EXPECT_FALSE(screen(run).deleted);
+  EXPECT_TRUE(screen(run).slots[1].is_new);
+  // Nothing is left to undo, so cancel leaves.
+  audio::stop_all();
   run.press({"cancel"});
-  EXPECT_TRUE(screen(run).slots[1].is_new || !run.world().exists(objFileSelect::info()));
+  EXPECT_TRUE(audio::is_playing(sndThudWet));
 }
 
 TEST(FileSelect, CancelWithAcceptLeavesForTheTitleAlone) {

@@ -50,8 +50,9 @@ class ScreenRun {
   }
   std::string room() const { return std::string(driver_room().name()); }
 
-  void shot(const std::string& name) {
-    if (const char* folder = std::getenv("GRAVEMOOR_SHOTS")) line("shot " + std::string(folder) + "/" + name + ".png");
+  void shot(const std::string& name, int scale = 1) {
+    if (const char* folder = std::getenv("GRAVEMOOR_SHOTS"))
+      line("shot " + std::string(folder) + "/" + name + ".png " + std::to_string(scale));
   }
 
  private:
