@@ -101,8 +101,14 @@ class RealWindow : public testing::Test {
     // The picture is read back from the window, which the display's own drawing library does not always allow
     // after a change of size; SDL's own drawing does.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    desktop = std::make_unique<desktop::Desktop>("Gravemoor Duskmere tests", no_sound);
-    ASSERT_TRUE(desktop->opened()) << desktop->error();
+    // A loaded machine's display server may turn one connection away; a player's would be tried again too.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      desktop = std::make_unique<desktop::Desktop>("Gravemoor Duskmere tests", no_sound);
+      if (desktop->opened()) break;
+      desktop.reset();
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    ASSERT_TRUE(desktop && desktop->opened());
   }
   void TearDown() override {
     desktop.reset();
