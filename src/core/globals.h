@@ -46,7 +46,7 @@ struct Globals {
   // The three maps that the files keep whole.
   storage::Map savedata;  // the game in progress
   storage::Map options;
-  storage::Map gallery;  // the endings seen and the boss-rush record
+  storage::Map gallery;   // the endings seen and the boss-rush record
   Picture screen_sprite;  // the last frame, taken when pause is pressed; none when a game starts
 
   // Life, hearts and money.

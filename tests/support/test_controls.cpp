@@ -13,9 +13,9 @@ void TestPad::hold(const Buttons& held) {
   for (const Buttons* buttons : {&before, &now}) {
     std::vector<std::string> verbs;
     const std::pair<bool, const char*> named[] = {
-        {buttons->left, "left"},     {buttons->right, "right"},   {buttons->up, "up"},
-        {buttons->down, "down"},     {buttons->jump, "jump"},     {buttons->attack, "attack"},
-        {buttons->dash, "dash"},     {buttons->aim_lock, "aimlock"}, {buttons->cancel, "cancel"},
+        {buttons->left, "left"}, {buttons->right, "right"},      {buttons->up, "up"},
+        {buttons->down, "down"}, {buttons->jump, "jump"},        {buttons->attack, "attack"},
+        {buttons->dash, "dash"}, {buttons->aim_lock, "aimlock"}, {buttons->cancel, "cancel"},
     };
     for (const auto& [down, verb] : named) {
       if (down) verbs.emplace_back(verb);
