@@ -6,6 +6,7 @@
 #include "assets/sprites/screens/intro.h"
 #include "core/display/shutters.h"
 #include "core/globals.h"
+#include "hero/tovin.h"
 #include "platform/audio/mixer.h"
 #include "ui/intro.h"
 #include "ui/panel_menus.h"
@@ -42,17 +43,25 @@ TEST(Intro, WalksInStrikesAPoseAndClosesAfterFiveHundredFrames) {
   global.boss_rush = false;
 }
 
-TEST(Intro, InANewGameWaitsForTheDifficulty) {
+// As a new game's room begins: the intro first, then the hero and the difficulty that the game makes.
+TEST(Intro, InANewGameWaitsForTheDifficultyAndHoldsTheHeroUntilItsEnd) {
   ScreenRun run;
   run.line("box 25 14 200 192");
   auto* scene = run.world().create<objIntroTovin>(360, 192);
+  run.line("spawn objTovin 48 192");
   run.world().create<objDifficultyMenu>(0, 0);
   run.step(100);
   EXPECT_EQ(scene->x, 360);
+  run.press({"down"});
   run.press({"accept"});
+  EXPECT_EQ(global.savedata["spiciness"].number(), 1);
   run.step(100);
   EXPECT_LT(scene->x, 300);
   EXPECT_TRUE(audio::is_playing(bgmFanfarePrologue));
+  EXPECT_FALSE(run.world().exists(objTovin::info()));
+  run.step(520);
+  EXPECT_TRUE(run.world().all_frozen_or_not(objFadeOutShutter::info()).empty());
+  EXPECT_TRUE(run.world().exists(objTovin::info()));
 }
 
 }  // namespace
