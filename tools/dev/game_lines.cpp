@@ -19,9 +19,9 @@ bool in_room(Driver& driver, std::string_view name) {
   return room && room.name() == name;
 }
 
-// One press of accept, as a player taps the button on a screen.
-void tap_accept(Driver& driver) {
-  input::hold_exactly({"accept"});
+// A press of a verb, as a player taps the button on a screen.
+void tap(Driver& driver, std::string_view verb) {
+  input::hold_exactly({std::string(verb)});
   driver.step();
   input::hold_exactly({});
   driver.step();
@@ -33,33 +33,62 @@ void past_the_notices(Driver& driver) {
     if (!in_room(driver, notice)) continue;
     driver.run_until([&] { return !in_room(driver, notice) || !driver.game().world().change_pending(); }, patience);
     if (notice == "rmInit") continue;  // it leads on by itself
-    tap_accept(driver);
-    driver.run_until([&] { return !in_room(driver, notice); }, patience);
+    // A press while the shutter still opens goes unheard, as it would for a player: press again.
+    for (int tries = 0; tries < patience / 10 && in_room(driver, notice); ++tries) {
+      tap(driver, "accept");
+      driver.run_until([&] { return !in_room(driver, notice); }, 8);
+    }
   }
+}
+
+bool hero_has_control(World& world) {
+  return world.exists(types::objTovin) && !world.exists(objBlackoutLoad::info()) &&
+         !world.exists(objFadeOutShutter::info());
 }
 
 const ScriptLine game_line{
     "game", "normal|hard|nightmare|rush", 1, 1, [](Driver& driver, const ScriptLine::Words& words) {
       constexpr std::array<std::string_view, 3> difficulties{"normal", "hard", "nightmare"};
       const auto difficulty = std::ranges::find(difficulties, words[0]);
-      if (difficulty == difficulties.end() && words[0] != "rush") {
-        throw ScriptError("a game is normal, hard, nightmare or rush");
-      }
-      past_the_notices(driver);
-      // The file select picks slot 0 and enters the starting room, as a player choosing a new game does.
-      const Room start = Room::find(words[0] == "rush" ? "rmNewBossRush" : "rmNewGame");
-      if (!start) throw ScriptError("this build has no room to begin a " + words[0] + " game in");
-      global.fileselect = 0;
+      const bool rush = words[0] == "rush";
+      if (difficulty == difficulties.end() && !rush) throw ScriptError("a game is normal, hard, nightmare or rush");
       World& world = driver.game().world();
-      world.go_to(start);
-      if (!driver.run_until([&] { return world.room() == start; }, patience)) {
-        throw ScriptError("the starting room was never entered");
+      const auto wait_for_room = [&](std::string_view name) {
+        if (!driver.run_until([&] { return in_room(driver, name) && !world.change_pending(); }, patience)) {
+          throw ScriptError("the game never reached " + std::string(name));
+        }
+        driver.run_until([] { return false; }, 2);
+      };
+      past_the_notices(driver);
+      // The title's START, then the file select's first slot, a new game in a fresh folder.
+      wait_for_room("rmTitle");
+      // START opens the file select a second later; a press before the menu shows goes unheard.
+      for (int tries = 0; tries < 10 && !in_room(driver, "rmFileSelect"); ++tries) {
+        tap(driver, "accept");
+        driver.run_until([&] { return in_room(driver, "rmFileSelect"); }, 90);
       }
-      if (difficulty != difficulties.end()) {
-        global.savedata["spiciness"] = static_cast<int>(difficulty - difficulties.begin());
+      wait_for_room("rmFileSelect");
+      if (rush) {
+        throw ScriptError("boss rush is begun from the file select once it is unlocked; this build cannot reach it");
       }
-      if (!driver.run_until([&] { return world.exists(types::objTovin) && !world.exists(objBlackoutLoad::info()); },
-                            patience)) {
+      for (int tries = 0; tries < 10 && !in_room(driver, "rmNewGame"); ++tries) {
+        tap(driver, "accept");
+        driver.run_until([&] { return in_room(driver, "rmNewGame"); }, 30);
+      }
+      wait_for_room("rmNewGame");
+      // The difficulty: its rows are Normal, Hard and Nightmare.
+      if (!driver.run_until([&] { return world.exists(types::objDifficultyMenu); }, patience)) {
+        throw ScriptError("the difficulty was never asked");
+      }
+      driver.run_until([] { return false; }, 12);
+      for (auto row = difficulties.begin(); row != difficulty; ++row) tap(driver, "down");
+      tap(driver, "accept");
+      if (!driver.run_until([&] { return !world.exists(types::objDifficultyMenu); }, patience)) {
+        throw ScriptError("the difficulty menu never closed");
+      }
+      // The intro freezes the world while it plays, then hands the hero over.
+      driver.run_until([&] { return !hero_has_control(world); }, patience);
+      if (!driver.run_until([&] { return hero_has_control(world); }, 4 * patience)) {
         throw ScriptError("the hero never took control");
       }
     }};

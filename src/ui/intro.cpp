@@ -1,0 +1,81 @@
+#include "ui/intro.h"
+
+#include "assets/fonts.h"
+#include "assets/music.h"
+#include "assets/sprites/hero/hero.h"
+#include "assets/sprites/screens/intro.h"
+#include "core/display/shutters.h"
+#include "core/globals.h"
+#include "ui/menu_sound.h"
+#include "ui/screen_links.h"
+#include "ui/screen_text.h"
+
+OBJECT_TYPE(objIntroTovin);
+
+namespace {
+
+// The alarms of the scene, by what each one ends.
+enum Alarm { FADE_OUT = 0, POSE = 1, FREEZE = 2, LEAVE = 3 };
+constexpr int pose_at = 300;
+constexpr int fade_out_at = 500;  // the prologue jingle fills these frames
+constexpr double walk_speed = -1;
+constexpr double closing_speed = 0.2;
+constexpr int held_pose = 1;
+constexpr double record_y = 16;
+
+}  // namespace
+
+objIntroTovin::objIntroTovin() { sprite_index = sprTovinWalkL; }
+
+void objIntroTovin::on_create() {
+  alarm[POSE] = pose_at;
+  alarm[FADE_OUT] = fade_out_at;
+  alarm[FREEZE] = 1;
+  hspeed = walk_speed;
+  record_string = "Record = " + boss_rush_record();
+  world().create<objFadeInShutter>(0, 0);
+}
+
+void objIntroTovin::on_alarm(int number) {
+  switch (number) {
+    case FREEZE:
+      // The hero and the game wait, so the play clock does not run during the scene.
+      deactivate();
+      world().create<objFadeInShutter>(0, 0);
+      menu_jingle(bgmFanfarePrologue);
+      break;
+    case POSE:
+      hspeed = 0;
+      sprite_index = sprIntroTovinPose;
+      image_index = 0;
+      image_speed = 1;
+      break;
+    case FADE_OUT: {
+      auto* shutter = world().create<objFadeOutShutter>(0, 0);
+      shutter->image_speed = closing_speed;
+      alarm[LEAVE] = 1;
+      break;
+    }
+    case LEAVE:
+      world().activate_all();
+      go_to_named(global.boss_rush ? "bosBossRush0" : "entFrontGate");
+      world().create<objFadeInShutter>(0, 0);
+      break;
+    default: break;
+  }
+}
+
+void objIntroTovin::on_animation_end() {
+  if (sprite_index != sprIntroTovinPose) return;
+  image_speed = 0;
+  image_index = held_pose;
+}
+
+void objIntroTovin::on_draw() {
+  Instance::on_draw();
+  if (!global.boss_rush) return;
+  canvas.font = fntMessage;
+  canvas.halign = HAlign::center;
+  canvas.rich_text_outline(200, record_y, color::white, nes_red, record_string);
+  canvas.halign = HAlign::left;
+}

@@ -1,0 +1,112 @@
+#include "ui/title.h"
+
+#include "assets/fonts.h"
+#include "assets/music.h"
+#include "assets/rooms.h"
+#include "assets/sounds.h"
+#include "assets/sprites/screens/title.h"
+#include "assets/sprites/ui/title.h"
+#include "core/display/shutters.h"
+#include "ui/menu_sound.h"
+#include "ui/screen_text.h"
+
+OBJECT_TYPE(objTitle);
+
+namespace {
+
+enum Row { START, QUIT, CHOSEN };
+constexpr int leave_alarm = 0;
+constexpr int blink_frames = 60;
+constexpr int menu_frame = 3;  // the artwork's frame from which the menu is shown and works
+constexpr int rest_frame = 9;  // where the artwork stops, and where a press sends it
+constexpr int still_frame = 10;
+constexpr double centre_x = 200;
+constexpr double menu_y = 172;
+
+std::string menu_text(int selection) {
+  switch (selection) {
+    case START: return "[[ START ]\nQUIT";
+    case QUIT: return "START\n[[ QUIT ]";
+    default: return selection % 2 == 1 ? "START\nQUIT" : "\nQUIT";
+  }
+}
+
+// How far the artwork has come, 0 to 1, over frames `from` to `to`.
+double come_in(int frame, int from, int to) {
+  if (frame <= from) return 0;
+  if (frame >= to) return 1;
+  return double(frame - from) / (to - from);
+}
+
+}  // namespace
+
+objTitle::objTitle() { sprite_index = sprTitle; }
+
+void objTitle::on_create() {
+  selection = START;
+  menu_music(bgmGravemoor);
+  world().create<objFadeInShutter>(0, 0);
+  image_speed = 0;
+}
+
+void objTitle::on_step() {
+  scrControls();
+  if (!world().exists(objFadeInShutter::info()) && frame() != still_frame) image_speed = 1;
+  const bool go = kAccept || kPause;
+  if (frame() >= menu_frame) {
+    if (kDownTap && selection < CHOSEN) {
+      menu_sound(sndWeaponWhip);
+      selection = QUIT;
+    }
+    if (kUpTap && selection < CHOSEN) {
+      menu_sound(sndWeaponWhip);
+      selection = START;
+    }
+    if (go) {
+      menu_sound(sndMenuSelect);
+      if (selection == START) {
+        alarm[leave_alarm] = blink_frames;
+        menu_music_stop(bgmGravemoor);
+        selection = CHOSEN;
+      } else if (selection == QUIT) {
+        world().end_program();
+      }
+    }
+    if (selection >= CHOSEN) ++selection;
+  }
+  if (go) image_index = rest_frame;
+  title_text = menu_text(selection);
+}
+
+void objTitle::on_alarm(int number) {
+  if (number != leave_alarm) return;
+  world().create<objFadeOutShutter>(0, 0);
+  world().go_to(rmFileSelect);
+}
+
+void objTitle::on_animation_end() {
+  image_speed = 0;
+  image_index = rest_frame;
+}
+
+void objTitle::on_draw() {
+  const int shown = frame();
+  canvas.sprite(sprite_index, shown, 0, 0);
+  // The castle climbs out of the dark, then the logo settles above it.
+  const double castle = come_in(shown, 0, 5);
+  canvas.sprite(sprTitleCastle, 0, centre_x, 224 + 60 * (1 - castle));
+  const double logo = come_in(shown, 2, 8);
+  if (logo > 0) canvas.sprite(sprTitleLogo, 0, centre_x, 58 - 24 * (1 - logo), Look{.alpha = logo});
+  if (shown >= menu_frame) {
+    canvas.font = fntHUD;
+    canvas.halign = HAlign::center;
+    canvas.rich_text_outline(centre_x, menu_y, color::black, nes_red,
+                             title_text.empty() ? menu_text(selection) : title_text);
+    canvas.halign = HAlign::left;
+  }
+  canvas.font = fntMessage;
+  canvas.valign = VAlign::bottom;
+  canvas.color = color::white;
+  canvas.text(4, 222, "Open-Source Edition");
+  canvas.valign = VAlign::top;
+}
