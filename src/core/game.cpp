@@ -39,6 +39,9 @@ Game::Game(GameSettings settings) : settings_(std::move(settings)) {
 
 Game::~Game() {
   if (running == &settings_) running = nullptr;
+  // The canvas never draws into the surfaces of a game that has gone.
+  static Surface idle{1, 1};
+  canvas.set_target(idle);
 }
 
 void Game::power_on() {
