@@ -45,6 +45,9 @@ Game::~Game() {
     canvas.set_target(spare);
   }
   if (running == &settings_) running = nullptr;
+  // The canvas never draws into the surfaces of a game that has gone.
+  static Surface idle{1, 1};
+  canvas.set_target(idle);
 }
 
 void Game::power_on() {
