@@ -39,11 +39,6 @@ Game::Game(GameSettings settings) : settings_(std::move(settings)) {
 }
 
 Game::~Game() {
-  // Whatever draws after this game has gone lands on a spare surface, not in the game's freed ones.
-  if (&canvas.target() == &screen_.game_surface || &canvas.target() == &screen_.gui_layer) {
-    static Surface spare(1, 1);
-    canvas.set_target(spare);
-  }
   if (running == &settings_) running = nullptr;
   // The canvas never draws into the surfaces of a game that has gone.
   static Surface idle{1, 1};
