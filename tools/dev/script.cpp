@@ -11,6 +11,7 @@
 #include <random>
 
 #include "assetc/source.h"
+#include "platform/audio/mixer.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ void Driver::step() {
   input::begin_frame();
   game_->frame();
   input::end_frame();
+  // Without a sound device, what plays moves on a sixtieth of a second each frame.
+  audio::advance_one_frame();
 }
 
 void Driver::run_line(const std::string& line) {
