@@ -16,7 +16,7 @@ void TestPad::hold(const Buttons& held) {
         {buttons->left, "left"},           {buttons->right, "right"},      {buttons->up, "up"},
         {buttons->down, "down"},           {buttons->jump, "jump"},        {buttons->attack, "attack"},
         {buttons->dash, "dash"},           {buttons->aim_lock, "aimlock"}, {buttons->cancel, "cancel"},
-        {buttons->subweapon, "subweapon"}, {buttons->swap, "swap"}, {buttons->map, "map"},
+        {buttons->subweapon, "subweapon"}, {buttons->swap, "swap"},        {buttons->map, "map"},
     };
     for (const auto& [down, verb] : named) {
       if (down) verbs.emplace_back(verb);
