@@ -14,7 +14,7 @@ OBJECT_TYPE(objEnemyFrostyBonesBone);
 OBJECT_TYPE(objEnemyJackOBonesBullet);
 
 namespace {
-constexpr double gravity = 0.2;
+constexpr double fall_accel = 0.2;
 constexpr double slow_down = 0.75;  // each frame while it stands to notice or throw
 constexpr int notice_frames = 15;
 constexpr int new_goal_every = 20;
@@ -40,7 +40,7 @@ void objEnemySkeleton::on_create() {
   counter = 0;
   AI = NOTICE;
   scrPhysicsInit();
-  yspeed_accel = gravity;
+  yspeed_accel = fall_accel;
   sprite_index = look().stand;
 }
 
@@ -152,7 +152,7 @@ void objEnemySkeletonBone::on_create() {
   EnemyProjectile::on_create();
   sprite_index = sprSkeletonBone;
   face_player(0);
-  yspeed_accel = gravity;
+  yspeed_accel = fall_accel;
   yspeed = bone_rise;
   xspeed = facing() * (bone_least_speed + rng::real(0, bone_extra_speed));
   handover::sound("sndWeaponKnife");
