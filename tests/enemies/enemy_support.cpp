@@ -1,0 +1,4 @@
+#include "enemies/enemy_fixture.h"
+
+OBJECT_TYPE(objTestLash);
+OBJECT_TYPE(objTestProbe);
