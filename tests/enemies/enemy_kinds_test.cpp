@@ -1,0 +1,103 @@
+// Every kind through the real game: its life and bestiary number, all its states with the hero near, a hurt for the
+// hero, and a death to a weapon counted once, on each difficulty and under the stopwatch.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+#include "dev/script.h"
+#include "enemies/enemy_fixture.h"
+#include "support/short_run.h"
+
+namespace {
+
+struct Kind {
+  std::string_view type;
+  double life;
+  int number;
+  int states;  // states 0 to states - 1 are all visited
+  double at_x = 180;
+  double at_y = 192;
+};
+
+const std::vector<Kind> kinds{
+    {"objEnemySkeleton", 8, 15, 4},
+    {"objEnemyFrostyBones", 8, 39, 4},
+    {"objEnemyJackOBones", 8, 35, 4},
+};
+
+constexpr int frame_limit = 3000;
+
+struct Play {
+  int difficulty;
+  bool stopwatch;
+};
+
+void live_through(const Kind& kind, Play play) {
+  const std::string where = std::string(kind.type) + " at difficulty " + std::to_string(play.difficulty) +
+                            (play.stopwatch ? " under the stopwatch" : "");
+  global = Globals{};
+  std::ostringstream out;
+  Driver driver({}, out);
+  World& world = driver.game().world();
+  global.savedata["spiciness"] = storage::Value(play.difficulty);
+  driver.run_line("box 25 14 100 192");
+  driver.run_line("spawn objTovin 100 192");
+  driver.run_line("spawn " + std::string(kind.type) + " " + std::to_string(kind.at_x) + " " +
+                  std::to_string(kind.at_y));
+  const TypeInfo* type = types::find(kind.type);
+  ASSERT_NE(type, nullptr) << where;
+  Ref<parEnemy> enemy = static_cast<parEnemy*>(world.first(*type));
+  driver.step();
+  driver.step();
+  ASSERT_TRUE(enemy) << where;
+  EXPECT_EQ(enemy->max_hp, kind.life) << where;
+  EXPECT_EQ(enemy->enemy_number, kind.number) << where;
+
+  std::set<int> seen;
+  bool hurt_him = false;
+  auto frame = [&](int number) {
+    if (play.stopwatch) global.timestop = frame_limit * 2 - number;  // counted down as the game does
+    driver.step();
+    if (global.hp < global.hp_max) hurt_him = true;
+    global.hp = global.hp_max;  // he lives to see it all
+    if (enemy) seen.insert(enemy->AI);
+  };
+  int number = 0;
+  for (; number < frame_limit && std::ssize(seen) < kind.states; ++number) frame(number);
+  EXPECT_EQ(std::ssize(seen), kind.states) << where;
+
+  // Then he walks into it.
+  for (; number < frame_limit && !hurt_him && enemy; ++number) {
+    for (Instance* hero : world.all(parPlayer::info())) {
+      hero->x = enemy->x;
+      hero->y = enemy->y;
+    }
+    frame(number);
+  }
+  EXPECT_TRUE(hurt_him) << where;
+
+  ASSERT_TRUE(enemy) << where;
+  auto* weapon = world.create<objTestLash>(enemy->x, enemy->y);
+  weapon->sprite_index = test_box_sprite("sprEnemyKindsLash", {-12, -24, 12, 24});
+  weapon->damage = 1000;
+  for (int wait = 0; wait < 20 && enemy; ++wait) frame(number++);
+  EXPECT_FALSE(enemy) << where;
+  world.destroy(*weapon);
+  for (int after = 0; after < 30; ++after) frame(number++);
+  const std::string key = "bestiary" + std::to_string(kind.number);
+  ASSERT_TRUE(global.savedata.contains(key)) << where;
+  EXPECT_EQ(global.savedata[key].number(), 1) << where;
+  EXPECT_EQ(global.enemy_collection, 1) << where;
+}
+
+TEST(EnemyKindsTest, EachKindLivesItsWholeCycleAndDiesCountedOnce) {
+  const std::vector<Play> plays =
+      short_run() ? std::vector<Play>{{0, false}, {2, true}}
+                  : std::vector<Play>{{0, false}, {1, false}, {2, false}, {0, true}, {1, true}, {2, true}};
+  for (const Kind& kind : kinds) {
+    for (const Play& play : plays) live_through(kind, play);
+  }
+}
+
+}  // namespace
