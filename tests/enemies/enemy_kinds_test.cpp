@@ -21,9 +21,8 @@ struct Kind {
 };
 
 const std::vector<Kind> kinds{
-    {"objEnemySkeleton", 8, 15, 4},
-    {"objEnemyFrostyBones", 8, 39, 4},
-    {"objEnemyJackOBones", 8, 35, 4},
+    {"objEnemySkeleton", 8, 15, 4}, {"objEnemyFrostyBones", 8, 39, 4}, {"objEnemyJackOBones", 8, 35, 4},
+    {"objEnemyZombie", 1, 0, 4},    {"objEnemyMudman", 80, 28, 4},     {"objEnemySwampThing", 16, 25, 4},
 };
 
 constexpr int frame_limit = 3000;
