@@ -70,15 +70,23 @@ TEST_F(EnemyBaseTest, LifeIsTakenOneFrameAfterCreation) {
 }
 
 TEST_F(EnemyBaseTest, AHitLandsOnlyOnceTheHurtTimeIsOver) {
-  // A weapon other than the whip needs the hurt time at 0; the whip's last frame is the whip's own test.
-  for (const int hurt_left : {0, 1, 5}) {
+  // Another weapon needs the hurt time at 0; the whip lands in its last frame too.
+  struct Case {
+    bool by_whip;
+    int hurt_left;
+    bool lands;
+  };
+  const std::vector<Case> cases{
+      {false, 0, true}, {false, 1, false}, {true, 0, true}, {true, 1, true}, {true, 2, false}};
+  for (const Case& each : cases) {
     auto& enemy = this->enemy<objTestProbe>(200, floor_y);
     enemy.hp = 10;
-    enemy.i_frames = hurt_left;
-    objTestLash& weapon = lash(0, 0, 3, 20);
+    enemy.i_frames = each.hurt_left;
+    parWeapon& weapon = each.by_whip ? whip(0, 0, 3, 20) : lash(0, 0, 3, 20);
     enemy.scrEnemyHurt(weapon);
-    EXPECT_EQ(enemy.hp, hurt_left == 0 ? 7 : 10) << hurt_left;
-    EXPECT_EQ(enemy.i_frames, hurt_left == 0 ? 20 : hurt_left);
+    EXPECT_EQ(enemy.hp, each.lands ? 7 : 10) << each.by_whip << " " << each.hurt_left;
+    EXPECT_EQ(enemy.i_frames, each.lands ? 20 : each.hurt_left);
+    EXPECT_EQ(world.count(objEnemyNametag::info()), 0);  // a probe has no number
     world.destroy(weapon);
     world.remove(enemy);
   }

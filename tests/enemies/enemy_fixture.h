@@ -19,8 +19,20 @@ class objTestProbe : public parEnemy {
   void behave() override { ++runs; }
 };
 
+// The whip as enemies know it: a weapon of the type named objWhip. Until the game has its own, one of the tests'
+// own answers to the name.
+const TypeInfo& whip_type();
+
 class EnemyTest : public HeroTest {
  public:
+  parWeapon& whip(double x, double y, double damage = 1, int hurt_time = 15) {
+    auto& made = static_cast<parWeapon&>(*world.create(whip_type(), x, y));
+    made.sprite_index = test_box_sprite("sprEnemyTestWhip", {-6, -6, 6, 6});
+    made.damage = made.og_damage = damage;
+    made.i_frames = hurt_time;
+    return made;
+  }
+
   // A lash of that damage and hurt time over the point.
   objTestLash& lash(double x, double y, double damage = 1, int hurt_time = 15) {
     auto& made = static_cast<objTestLash&>(thing(objTestLash::info(), x, y, {-6, -6, 6, 6}));
