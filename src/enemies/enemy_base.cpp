@@ -136,7 +136,7 @@ void parEnemy::scrEnemyDraw() {
   current_pal = 0;
   if (i_frames > 0) current_pal = i_frames % 2 == 0 ? flash_even : flash_odd;
   // The flash is a row of the game's palette sprite, once the game has one.
-  const Sprite palettes = Sprite::find("palGlobal");
+  const Sprite palettes = world().paint_self ? Sprite::find("palGlobal") : Sprite{};
   if (palettes && current_pal != 0) canvas.set_palette_swap(palettes, current_pal);
   GameObject::on_draw();
   if (palettes && current_pal != 0) canvas.clear_palette_swap();

@@ -49,6 +49,7 @@ void objEnemyNametag::on_step() {
 }
 
 void objEnemyNametag::on_draw() {
+  if (!world().paint_self) return;  // a world that is not painted has no canvas of its own
   const Rect view = world().view.rect();
   canvas.font = fntHUD;
   canvas.halign = HAlign::right;
