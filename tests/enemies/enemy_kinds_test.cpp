@@ -11,18 +11,23 @@
 
 namespace {
 
+// A room eight tiles high: the hero stands on its floor, and what hangs from its ceiling is within his reach.
+constexpr std::string_view room = "box 25 8 100 96";
+constexpr double hero_y = 96;
+constexpr double ceiling_y = 24;
+
 struct Kind {
   std::string_view type;
   double life;
   int number;
-  int states;  // states 0 to states - 1 are all visited
-  double at_x = 180;
-  double at_y = 192;
+  int states;            // states 0 to states - 1 are all visited
+  double at_y = hero_y;  // on the floor, or hanging from the ceiling
 };
 
 const std::vector<Kind> kinds{
-    {"objEnemySkeleton", 8, 15, 4}, {"objEnemyFrostyBones", 8, 39, 4}, {"objEnemyJackOBones", 8, 35, 4},
-    {"objEnemyZombie", 1, 0, 4},    {"objEnemyMudman", 80, 28, 4},     {"objEnemySwampThing", 16, 25, 4},
+    {"objEnemySkeleton", 8, 15, 4},      {"objEnemyFrostyBones", 8, 39, 4}, {"objEnemyJackOBones", 8, 35, 4},
+    {"objEnemyZombie", 1, 0, 4},         {"objEnemyMudman", 80, 28, 4},     {"objEnemySwampThing", 16, 25, 4},
+    {"objEnemyBat", 3, 2, 2, ceiling_y},
 };
 
 constexpr int frame_limit = 3000;
@@ -40,10 +45,9 @@ void live_through(const Kind& kind, Play play) {
   Driver driver({}, out);
   World& world = driver.game().world();
   global.savedata["spiciness"] = storage::Value(play.difficulty);
-  driver.run_line("box 25 14 100 192");
-  driver.run_line("spawn objTovin 100 192");
-  driver.run_line("spawn " + std::string(kind.type) + " " + std::to_string(kind.at_x) + " " +
-                  std::to_string(kind.at_y));
+  driver.run_line(std::string(room));
+  driver.run_line("spawn objTovin 100 " + std::to_string(hero_y));
+  driver.run_line("spawn " + std::string(kind.type) + " 180 " + std::to_string(kind.at_y));
   const TypeInfo* type = types::find(kind.type);
   ASSERT_NE(type, nullptr) << where;
   Ref<parEnemy> enemy = static_cast<parEnemy*>(world.first(*type));
