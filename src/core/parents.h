@@ -178,6 +178,8 @@ class parEnemy : public GameObject {
   // Splits `speed` toward a point into the two speeds.
   void aim_at(double target_x, double target_y, double speed);
   bool touching(TypeRef type) const { return world().meeting(*this, x, y, type); }
+  // What a shot or a loose part starts as: free of the room's edges and one hit from breaking.
+  void part_defaults();
 
  private:
   void hurt_by(parWeapon& weapon) { scrEnemyHurt(weapon); }

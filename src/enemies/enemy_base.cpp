@@ -21,6 +21,7 @@ constexpr int flash_even = 9;       // palette rows of the hurt flash
 constexpr int flash_odd = 8;
 constexpr int critical_odds = 7;  // a fresh critical one time in eight
 constexpr int critical_number = 3;
+constexpr int critical_alarm = 11;  // the weapon's, which rolls a fresh critical
 constexpr double cursed_throw = 2;  // the Cursed card's two extra bags fly out sideways
 constexpr int glass_pieces = 3;
 constexpr double view_margin_x = 16;
@@ -182,7 +183,7 @@ void parEnemy::scrEnemyHurt(parWeapon& weapon) {
     handover::create("objCriticalHit", x, y);
     weapon.critical = false;
     weapon.damage = weapon.og_damage;
-    if (rng::whole(0, critical_odds) == critical_number) weapon.alarm[max_hp_alarm] = 1;
+    if (rng::whole(0, critical_odds) == critical_number) weapon.alarm[critical_alarm] = 1;
   }
   if (type().name == "objBossMirrorMonster") {
     for (int piece = 0; piece < glass_pieces; ++piece) handover::create("objDebris", x, y);
@@ -260,12 +261,16 @@ void parEnemy::aim_at(double target_x, double target_y, double speed) {
 
 // ---- Projectiles ----
 
-void EnemyProjectile::on_create() {
-  parEnemy::on_create();
+void parEnemy::part_defaults() {
   can_leave = true;
   hp = 1;
   ai_step = 0;
   counter = 0;
+}
+
+void EnemyProjectile::on_create() {
+  parEnemy::on_create();
+  part_defaults();
 }
 
 void EnemyProjectile::on_destroy() {

@@ -4,10 +4,7 @@ OBJECT_TYPE(objEnemyWeapon);
 
 void objEnemyWeapon::on_create() {
   parEnemy::on_create();
-  can_leave = true;
-  hp = 1;
-  ai_step = 0;
-  counter = 0;
+  part_defaults();
   special_id = nullptr;
 }
 
