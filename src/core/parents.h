@@ -161,6 +161,8 @@ class parEnemy : public GameObject {
   // ---- The movement rules that the kinds share ----
   // A horizontal speed too small to see is none.
   void apply_speed_floor();
+  // The same for both speeds, for fliers.
+  void apply_two_axis_speed_floor();
   // Faces the way it moves; standing still keeps the facing.
   void face_motion();
   // Ground that ends or a wall, `ahead` pixels that way and `drop` pixels down.

@@ -221,6 +221,11 @@ void parEnemy::apply_speed_floor() {
   if (std::fabs(xspeed) < 0.1) xspeed = 0;
 }
 
+void parEnemy::apply_two_axis_speed_floor() {
+  apply_speed_floor();
+  if (std::fabs(yspeed) < 0.1) yspeed = 0;
+}
+
 void parEnemy::face_motion() { face(sign(xspeed)); }
 
 bool parEnemy::ledge_or_wall(int direction, double ahead, double drop) const {

@@ -25,9 +25,17 @@ struct Kind {
 };
 
 const std::vector<Kind> kinds{
-    {"objEnemySkeleton", 8, 15, 4},      {"objEnemyFrostyBones", 8, 39, 4}, {"objEnemyJackOBones", 8, 35, 4},
-    {"objEnemyZombie", 1, 0, 4},         {"objEnemyMudman", 80, 28, 4},     {"objEnemySwampThing", 16, 25, 4},
+    {"objEnemySkeleton", 8, 15, 4},
+    {"objEnemyFrostyBones", 8, 39, 4},
+    {"objEnemyJackOBones", 8, 35, 4},
+    {"objEnemyZombie", 1, 0, 4},
+    {"objEnemyMudman", 80, 28, 4},
+    {"objEnemySwampThing", 16, 25, 4},
     {"objEnemyBat", 3, 2, 2, ceiling_y},
+    {"objEnemyGhost", 16, 6, 2, ceiling_y},
+    {"objEnemyEctoplasm", 24, 45, 2, ceiling_y},
+    {"objEnemyRaven", 1, 16, 4, ceiling_y},
+    {"objEnemyBlueCrow", 1, 47, 4, ceiling_y},
 };
 
 constexpr int frame_limit = 3000;

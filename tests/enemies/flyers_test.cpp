@@ -1,0 +1,76 @@
+// The Raven's and the Ghost's own rules: the raven perches once and only in view; the ghost chases after lingering
+// and drifts on when it hides again.
+#include <gtest/gtest.h>
+
+#include "enemies/enemy_fixture.h"
+#include "enemies/ghost.h"
+#include "enemies/raven.h"
+
+namespace {
+
+class FlyersTest : public EnemyTest {
+ public:
+  void SetUp() override {
+    EnemyTest::SetUp();
+    enter("rmFlyers", open_room(60), 100, floor_y);
+  }
+};
+
+TEST_F(FlyersTest, ARavenOutOfViewKeepsItsPerch) {
+  auto& raven = *world.create<objEnemyRaven>(150, 100);
+  world.view.x = 400;  // the raven lies left of the view, the hero within its eyesight
+  step({}, 300);
+  EXPECT_EQ(raven.AI, objEnemyRaven::PERCH);
+  world.view.x = 0;
+  step({}, 47);
+  EXPECT_EQ(raven.AI, objEnemyRaven::FLY);
+}
+
+TEST_F(FlyersTest, ARavenSwoopsUntilItIsBackAboveItsStartAndNeverPerchesAgain) {
+  auto& raven = *world.create<objEnemyRaven>(150, 100);
+  raven.ai_step = 3;  // a swoop
+  step({});
+  ASSERT_EQ(raven.AI, objEnemyRaven::SWOOP);
+  const double start = raven.y;
+  double lowest = start;
+  int frames = 0;
+  for (; frames < 300 && raven.AI == objEnemyRaven::SWOOP; ++frames) {
+    step({});
+    lowest = std::max(lowest, raven.y);
+  }
+  EXPECT_GT(lowest, start + 40);  // a U down toward the hero and back up
+  EXPECT_LT(raven.y, start + 4);
+  step({});
+  EXPECT_EQ(raven.AI, objEnemyRaven::FLY);
+  EXPECT_EQ(raven.ai_step, 1);
+}
+
+TEST_F(FlyersTest, AGhostChasesAfterLingeringAndDriftsOnWhenItHides) {
+  auto& ghost = *world.create<objEnemyGhost>(200, 150);
+  step({}, 59);
+  EXPECT_EQ(ghost.AI, objEnemyGhost::HIDE);
+  step({});
+  EXPECT_EQ(ghost.AI, objEnemyGhost::FLY);
+  step({}, 30);
+  EXPECT_LT(ghost.xspeed, 0);
+  // Far off on both axes, out of the room (it may leave it): two seconds later it hides, still moving.
+  ghost.x = hero().x - 600;
+  ghost.y = hero().y - 700;
+  step({}, 120);
+  EXPECT_EQ(ghost.AI, objEnemyGhost::HIDE);
+  const double drift = ghost.xspeed;
+  EXPECT_NE(drift, 0);
+  step({}, 10);
+  EXPECT_EQ(ghost.xspeed, drift);
+}
+
+TEST_F(FlyersTest, TheEctoplasmLooksTheSameHidingAndChasing) {
+  auto& ecto = *world.create<objEnemyEctoplasm>(200, 150);
+  step({});
+  EXPECT_EQ(ecto.sprite_index.name(), "sprEctoplasm");
+  step({}, 70);
+  EXPECT_EQ(ecto.AI, objEnemyGhost::FLY);
+  EXPECT_EQ(ecto.sprite_index.name(), "sprEctoplasm");
+}
+
+}  // namespace
