@@ -36,6 +36,7 @@ const std::vector<Kind> kinds{
     {"objEnemyEctoplasm", 24, 45, 2, ceiling_y},
     {"objEnemyRaven", 1, 16, 4, ceiling_y},
     {"objEnemyBlueCrow", 1, 47, 4, ceiling_y},
+    {"objEnemyBeholder", 8, 10, 3, ceiling_y},
 };
 
 constexpr int frame_limit = 3000;

@@ -2,6 +2,7 @@
 // and drifts on when it hides again.
 #include <gtest/gtest.h>
 
+#include "enemies/beholder.h"
 #include "enemies/enemy_fixture.h"
 #include "enemies/ghost.h"
 #include "enemies/raven.h"
@@ -71,6 +72,28 @@ TEST_F(FlyersTest, TheEctoplasmLooksTheSameHidingAndChasing) {
   step({}, 70);
   EXPECT_EQ(ecto.AI, objEnemyGhost::FLY);
   EXPECT_EQ(ecto.sprite_index.name(), "sprEctoplasm");
+}
+
+TEST_F(FlyersTest, ABeholderInAWallWorksItsWayTowardItsStartThenRises) {
+  auto& eye = *world.create<objEnemyBeholder>(300, 100);
+  eye.x = 8;  // inside the left wall, level with its start
+  step({});
+  EXPECT_EQ(eye.x, 9);
+  EXPECT_EQ(eye.y, 100);
+  EXPECT_EQ(eye.yspeed, -3);
+  for (int frame = 0; frame < 40 && !eye.place_free(eye.x, eye.y); ++frame) step({});
+  EXPECT_TRUE(eye.place_free(eye.x, eye.y));
+  EXPECT_LT(eye.x, 30);
+}
+
+TEST_F(FlyersTest, ABeholdersChargeEndsOnceItIsOffTheViewsSide) {
+  auto& eye = *world.create<objEnemyBeholder>(300, 120);
+  eye.ai_step = 2;  // a charge, facing right
+  int frames = 0;
+  for (; frames < 200 && eye.ai_step == 2; ++frames) step({});
+  EXPECT_EQ(eye.ai_step, 3);
+  EXPECT_GT(eye.x, world.view.rect().right());
+  EXPECT_LT(eye.x, world.view.rect().right() + 4);
 }
 
 }  // namespace
