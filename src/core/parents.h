@@ -142,6 +142,8 @@ class parEnemy : public GameObject {
   void face_player(double d);
   // Whether it is within the view, with a margin.
   bool in_view() const;
+  // How far the hero is across: the distance that most kinds see by.
+  double hero_apart() const;
   // Gives a sword-carrier the reach of its blade.
   void enemy_weapon();
 
@@ -180,6 +182,8 @@ class parEnemy : public GameObject {
   // Splits `speed` toward a point into the two speeds.
   void aim_at(double target_x, double target_y, double speed);
   bool touching(TypeRef type) const { return world().meeting(*this, x, y, type); }
+  // Hands its place to a stronger kind, at creation: it leaves with its life, so without a death.
+  void give_way_to(TypeRef stronger);
   // What a shot or a loose part starts as: free of the room's edges and one hit from breaking.
   void part_defaults();
 

@@ -58,7 +58,7 @@ void objEnemyBeholder::chill() {
   }
   xspeed *= drag;
   sprite_set(sprBeholder, 0);
-  if (std::fabs(hero_position().x - x) <= eyesight && nearest(yspeed) == 0 && in_view()) ++counter;
+  if (hero_apart() <= eyesight && nearest(yspeed) == 0 && in_view()) ++counter;
   if (counter == rest_frames) ai_lap();
   if (!place_free(x, y + floor_below) && yspeed > 0) yspeed *= floor_bounce;
 }

@@ -207,6 +207,8 @@ void parEnemy::face_player(double d) {
   if (hero_x + d > x) image_xscale = 1;
 }
 
+double parEnemy::hero_apart() const { return std::fabs(hero_position().x - x); }
+
 bool parEnemy::in_view() const {
   const Rect view = world().view.rect();
   return x > view.x - view_margin_x && x < view.right() + view_margin_x && y > view.y - view_margin_y &&
@@ -265,6 +267,11 @@ void parEnemy::aim_at(double target_x, double target_y, double speed) {
 }
 
 // ---- Projectiles ----
+
+void parEnemy::give_way_to(TypeRef stronger) {
+  world().create(stronger, x, y);
+  world().destroy(*this);
+}
 
 void parEnemy::part_defaults() {
   can_leave = true;

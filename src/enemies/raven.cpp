@@ -57,7 +57,7 @@ void objEnemyRaven::behave() {
 void objEnemyRaven::perch() {
   sprite_set(look().perched, 1);
   face_player(0);
-  if (std::fabs(hero_position().x - x) < eyesight && in_view()) ++counter;
+  if (hero_apart() < eyesight && in_view()) ++counter;
   if (counter > perch_frames) ai_lap();
 }
 

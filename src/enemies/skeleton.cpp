@@ -68,7 +68,7 @@ void objEnemySkeleton::notice() {
   sprite_set(look().stand, 0);
   xspeed *= slow_down;
   face_player(0);
-  if (std::fabs(hero_position().x - x) < eyesight) ++counter;
+  if (hero_apart() < eyesight) ++counter;
   if (counter == notice_frames) ai_lap();
 }
 

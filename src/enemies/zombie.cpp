@@ -25,8 +25,6 @@ constexpr double rush_speed = 1.5;
 constexpr double rush_accel = 0.1;
 constexpr int rush_frames = 180;
 constexpr double whip_reach = 64;
-
-double hero_apart(const Instance& self) { return std::fabs(hero_position().x - self.x); }
 }  // namespace
 
 void Riser::on_create() {
@@ -54,14 +52,14 @@ void Riser::behave() {
   }
 }
 
-bool Riser::whip_near() const { return hero_apart(*this) < whip_reach && handover::exists("objWhip"); }
+bool Riser::whip_near() const { return hero_apart() < whip_reach && handover::exists("objWhip"); }
 
 // Lies as goo until the hero has been near a second, then rises: the rise ends with its picture (on_animation_end).
 void Riser::appear() {
   xspeed *= drag;
   image_speed = 1;
   if (!player_exists()) return;
-  if (hero_apart(*this) > wakes_within) {
+  if (hero_apart() > wakes_within) {
     sprite_index = look().goo;
     counter = 0;
     goo_time = 0;
@@ -81,7 +79,7 @@ void Riser::appear() {
 void Riser::stalk() {
   sprite_set(look().walk, 1);
   seek_x(hero_position().x, stalk_accel, personality);
-  if (hero_apart(*this) < stalks_within) ++counter;
+  if (hero_apart() < stalks_within) ++counter;
   if (counter == stalk_frames) ai_lap();
   if (shy() && whip_near()) {
     // Straight past the rush into the melt.

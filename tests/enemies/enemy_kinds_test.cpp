@@ -37,6 +37,12 @@ const std::vector<Kind> kinds{
     {"objEnemyRaven", 1, 16, 4, ceiling_y},
     {"objEnemyBlueCrow", 1, 47, 4, ceiling_y},
     {"objEnemyBeholder", 8, 10, 3, ceiling_y},
+    {"objEnemyBlackLeopard", 3, 1, 3},
+    {"objEnemyHellhound", 9, 18, 3},
+    {"objEnemyHunchback", 1, 14, 2},
+    {"objEnemyGremlin", 1, 38, 2},
+    {"objEnemyFrog", 12, 27, 3},
+    {"objEnemySlime", 1, 9, 2},
 };
 
 constexpr int frame_limit = 3000;
