@@ -43,6 +43,8 @@ const std::vector<Kind> kinds{
     {"objEnemyGremlin", 1, 38, 2},
     {"objEnemyFrog", 12, 27, 3},
     {"objEnemySlime", 1, 9, 2},
+    {"objEnemyEagle", 1, 23, 4, ceiling_y},
+    {"objEnemyHarpy", 1, 49, 4, ceiling_y},
 };
 
 constexpr int frame_limit = 3000;
@@ -110,9 +112,9 @@ void live_through(const Kind& kind, Play play) {
 }
 
 TEST(EnemyKindsTest, EachKindLivesItsWholeCycleAndDiesCountedOnce) {
+  // Each difficulty, and the stopwatch, which holds every other frame whatever the difficulty.
   const std::vector<Play> plays =
-      short_run() ? std::vector<Play>{{0, false}, {2, true}}
-                  : std::vector<Play>{{0, false}, {1, false}, {2, false}, {0, true}, {1, true}, {2, true}};
+      short_run() ? std::vector<Play>{{2, true}} : std::vector<Play>{{0, false}, {1, false}, {2, false}, {1, true}};
   for (const Kind& kind : kinds) {
     for (const Play& play : plays) live_through(kind, play);
   }

@@ -2,7 +2,9 @@
 // and drifts on when it hides again.
 #include <gtest/gtest.h>
 
+#include "enemies/beasts.h"
 #include "enemies/beholder.h"
+#include "enemies/eagle.h"
 #include "enemies/enemy_fixture.h"
 #include "enemies/ghost.h"
 #include "enemies/raven.h"
@@ -94,6 +96,25 @@ TEST_F(FlyersTest, ABeholdersChargeEndsOnceItIsOffTheViewsSide) {
   EXPECT_EQ(eye.ai_step, 3);
   EXPECT_GT(eye.x, world.view.rect().right());
   EXPECT_LT(eye.x, world.view.rect().right() + 4);
+}
+
+TEST_F(FlyersTest, ABirdWaitsAboveTheViewWhileEightOfItsCreaturesAreAbout) {
+  global.area = area_courtyard;  // where a hunchback stays one
+  std::vector<Instance*> crowd;
+  for (int one = 0; one < 8; ++one) crowd.push_back(world.create<objEnemyGremlin>(200 + 30 * one, floor_y));
+  auto& eagle = *world.create<objEnemyEagle>(200, 100);
+  auto& harpy = *world.create<objEnemyHarpy>(260, 100);
+  eagle.ai_step = harpy.ai_step = 1;  // off to fetch
+  step({}, 400);
+  // Gremlins count for both: the Eagle's hunchbacks include them.
+  for (const Fetcher* bird : {static_cast<Fetcher*>(&eagle), static_cast<Fetcher*>(&harpy)}) {
+    EXPECT_EQ(bird->AI, Fetcher::GET);
+    EXPECT_LT(bird->y, world.view.y);
+  }
+  world.remove(*crowd.back());
+  for (int frame = 0; frame < 400 && harpy.AI != Fetcher::CHILL; ++frame) step({});
+  EXPECT_EQ(world.count(objEnemyGremlin::info()), 8);
+  EXPECT_EQ(harpy.AI, Fetcher::CHILL);
 }
 
 }  // namespace
