@@ -167,6 +167,8 @@ class parEnemy : public GameObject {
   void apply_two_axis_speed_floor();
   // Faces the way it moves; standing still keeps the facing.
   void face_motion();
+  // Standing on ground that ends `ahead` pixels that way, with no floor within `drop` below.
+  bool ledge_ahead(int direction, double ahead, double drop) const;
   // Ground that ends or a wall, `ahead` pixels that way and `drop` pixels down.
   bool ledge_or_wall(int direction, double ahead, double drop) const;
   // A walker turns round at a ledge or a wall.

@@ -230,8 +230,12 @@ void parEnemy::apply_two_axis_speed_floor() {
 
 void parEnemy::face_motion() { face(sign(xspeed)); }
 
+bool parEnemy::ledge_ahead(int direction, double ahead, double drop) const {
+  return on_ground() && place_free(x + direction * ahead, y + drop);
+}
+
 bool parEnemy::ledge_or_wall(int direction, double ahead, double drop) const {
-  const bool ledge = on_ground() && place_free(x + direction * ahead, y + drop);
+  const bool ledge = ledge_ahead(direction, ahead, drop);
   const bool wall = !place_free(x + direction, y) && !place_free(x + direction, y - 1);
   return ledge || wall;
 }

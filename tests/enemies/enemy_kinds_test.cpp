@@ -45,6 +45,9 @@ const std::vector<Kind> kinds{
     {"objEnemySlime", 1, 9, 2},
     {"objEnemyEagle", 1, 23, 4, ceiling_y},
     {"objEnemyHarpy", 1, 49, 4, ceiling_y},
+    {"objEnemyBlackKnight", 16, 4, 4},
+    {"objEnemyGoldenArmor", 50, 37, 2},
+    {"objEnemyAxeKnight", 60, 43, 2},
 };
 
 constexpr int frame_limit = 3000;
