@@ -55,3 +55,8 @@ class EnemyTest : public HeroTest {
     return found == global.savedata.end() ? -1 : found->second.number();
   }
 };
+
+// A body of water, for the kinds that swim.
+class objTestWater : public parWater {
+  DECLARE_TYPE(objTestWater, parWater)
+};

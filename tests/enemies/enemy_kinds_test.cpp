@@ -16,12 +16,27 @@ constexpr std::string_view room = "box 25 8 100 96";
 constexpr double hero_y = 96;
 constexpr double ceiling_y = 24;
 
+// A waterway for the swimmers: a floor at y 144 with water beneath it, down to the room's own floor.
+constexpr std::string_view waterway_room = "box 25 14 100 128";
+constexpr double waterway_hero_y = 128;
+void waterway(World& world) {
+  for (int column = 1; column < 24; ++column) world.set_wall(column, 9, true);
+  Instance* water = world.create<objTestWater>(16, 160);
+  water->sprite_index = test_box_sprite("sprEnemyKindsWater", {0, 0, 367, 47});
+}
+
 struct Kind {
   std::string_view type;
   double life;
   int number;
   int states;            // states 0 to states - 1 are all visited
   double at_y = hero_y;  // on the floor, or hanging from the ceiling
+  std::string_view room_line = room;
+  double hero_at_y = hero_y;
+  void (*scenery)(World&) = nullptr;
+  double at_x = 180;
+  // The stopwatch stops the runtime's own motion each frame, so what leaps by it never leaves the water.
+  int states_under_stopwatch = 0;  // 0: all of them
 };
 
 const std::vector<Kind> kinds{
@@ -48,6 +63,8 @@ const std::vector<Kind> kinds{
     {"objEnemyBlackKnight", 16, 4, 4},
     {"objEnemyGoldenArmor", 50, 37, 2},
     {"objEnemyAxeKnight", 60, 43, 2},
+    {"objEnemyFishman", 4, 3, 5, 192, waterway_room, waterway_hero_y, waterway, 180, 2},
+    {"objEnemyWaterBlob", 1, 26, 2, hero_y, room, hero_y, nullptr, 150},
 };
 
 constexpr int frame_limit = 3000;
@@ -65,19 +82,23 @@ void live_through(const Kind& kind, Play play) {
   Driver driver({}, out);
   World& world = driver.game().world();
   global.savedata["spiciness"] = storage::Value(play.difficulty);
-  driver.run_line(std::string(room));
-  driver.run_line("spawn objTovin 100 " + std::to_string(hero_y));
-  driver.run_line("spawn " + std::string(kind.type) + " 180 " + std::to_string(kind.at_y));
+  driver.run_line(std::string(kind.room_line));
+  if (kind.scenery) kind.scenery(world);
+  driver.run_line("spawn objTovin 100 " + std::to_string(kind.hero_at_y));
+  driver.run_line("spawn " + std::string(kind.type) + " " + std::to_string(kind.at_x) + " " +
+                  std::to_string(kind.at_y));
   const TypeInfo* type = types::find(kind.type);
   ASSERT_NE(type, nullptr) << where;
   Ref<parEnemy> enemy = static_cast<parEnemy*>(world.first(*type));
-  driver.step();
-  driver.step();
+  std::set<int> seen;
+  for (int first_frames = 0; first_frames < 2 && enemy; ++first_frames) {
+    driver.step();
+    seen.insert(enemy->AI);
+  }
   ASSERT_TRUE(enemy) << where;
   EXPECT_EQ(enemy->max_hp, kind.life) << where;
   EXPECT_EQ(enemy->enemy_number, kind.number) << where;
 
-  std::set<int> seen;
   bool hurt_him = false;
   auto frame = [&](int number) {
     if (play.stopwatch) global.timestop = frame_limit * 2 - number;  // counted down as the game does
@@ -87,8 +108,9 @@ void live_through(const Kind& kind, Play play) {
     if (enemy) seen.insert(enemy->AI);
   };
   int number = 0;
-  for (; number < frame_limit && std::ssize(seen) < kind.states; ++number) frame(number);
-  EXPECT_EQ(std::ssize(seen), kind.states) << where;
+  const int states = play.stopwatch && kind.states_under_stopwatch ? kind.states_under_stopwatch : kind.states;
+  for (; number < frame_limit && std::ssize(seen) < states; ++number) frame(number);
+  EXPECT_EQ(std::ssize(seen), states) << where;
 
   // Then he walks into it.
   for (; number < frame_limit && !hurt_him && enemy; ++number) {

@@ -2,6 +2,7 @@
 
 OBJECT_TYPE(objTestLash);
 OBJECT_TYPE(objTestProbe);
+OBJECT_TYPE(objTestWater);
 
 namespace {
 class objTestWhip : public parWeapon {
