@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "assets/sprites/enemies/flyers.h"
+#include "assets/sprites/enemies/toys.h"
 
 OBJECT_TYPE(objEnemyBat);
+OBJECT_TYPE(objEnemyKillerToyBat);
 
 namespace {
 constexpr double wakes_within_y = 128;
@@ -53,4 +55,16 @@ void objEnemyBat::fly() {
     if (place_free(x, y - 1)) y -= 1;
     yspeed = -yspeed;
   }
+}
+
+void objEnemyKillerToyBat::on_create() {
+  objEnemyBat::on_create();
+  enemy_number = 33;
+  sprite_index = sprKillerToyBat;
+}
+
+// Hanging or flying, it is the same wind-up toy.
+void objEnemyKillerToyBat::behave() {
+  objEnemyBat::behave();
+  sprite_index = sprKillerToyBat;
 }

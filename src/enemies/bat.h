@@ -1,4 +1,5 @@
-// The Vampire Bat: hangs from a ceiling until the hero comes near, then flies at him for the rest of its life.
+// The Vampire Bat: hangs from a ceiling until the hero comes near, then flies at him for the rest of its life. The
+// wind-up Killer Toy bat does the same.
 #pragma once
 
 #include "core/parents.h"
@@ -17,4 +18,12 @@ class objEnemyBat : public parEnemy {
  private:
   void perch();
   void fly();
+};
+
+class objEnemyKillerToyBat : public objEnemyBat {
+  DECLARE_TYPE(objEnemyKillerToyBat, objEnemyBat)
+
+ public:
+  void on_create() override;
+  void behave() override;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "assets/sprites/enemies/beasts.h"
+#include "assets/sprites/enemies/toys.h"
 #include "hero/handovers.h"
 #include "platform/base/random.h"
 
@@ -12,6 +13,7 @@ OBJECT_TYPE(objEnemyHunchback);
 OBJECT_TYPE(objEnemyGremlin);
 OBJECT_TYPE(objEnemyFrog);
 OBJECT_TYPE(objEnemySlime);
+OBJECT_TYPE(objEnemyKillerMirror);
 
 namespace {
 constexpr double beast_fall = 0.1;
@@ -305,4 +307,32 @@ void objEnemySlime::hop() {
     xspeed = slime_side + rng::real(0, slime_spread);
   }
   if (counter > slime_least_hop && footing()) ai_lap();
+}
+
+// ---- Killer Mirror ----
+
+namespace {
+constexpr int mirror_flavor = 3;
+constexpr double mirror_fall = 0.4;
+}  // namespace
+
+void objEnemyKillerMirror::on_create() {
+  objEnemySlime::on_create();
+  hp = 10;
+  active = false;
+  eyesight = 160;
+  enemy_number = 34;
+  sprite_index = sprKillerMirror;
+}
+
+// Until it wakes, nothing moves it; awake, a finished hop is followed at once by the next.
+void objEnemyKillerMirror::on_end_step() {
+  if (active) {
+    objEnemySlime::on_end_step();
+    if (AI == CHILL) ai_lap();
+  }
+  if (hero_apart() < eyesight) active = true;
+  sprite_index = sprKillerMirror;
+  flavor = mirror_flavor;
+  yspeed_accel = mirror_fall;
 }

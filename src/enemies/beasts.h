@@ -98,8 +98,22 @@ class objEnemySlime : public parEnemy {
   void on_create() override;
   void behave() override;
 
- private:
+ protected:
   bool footing() const;
+
+ private:
   void chill();
   void hop();
+};
+
+// A slime of glass that lies still until the hero comes near, and then hops without rest.
+class objEnemyKillerMirror : public objEnemySlime {
+  DECLARE_TYPE(objEnemyKillerMirror, objEnemySlime)
+
+ public:
+  bool active = false;
+  double eyesight = 160;
+
+  void on_create() override;
+  void on_end_step() override;
 };

@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "assets/sprites/enemies/knights.h"
+#include "assets/sprites/enemies/toys.h"
 #include "hero/handovers.h"
 #include "platform/base/random.h"
 
 OBJECT_TYPE(objEnemyBlackKnight);
 OBJECT_TYPE(objEnemyBlackKnightSpear);
+OBJECT_TYPE(objEnemyKillerToyClown);
 OBJECT_TYPE(objEnemyGoldenArmor);
 OBJECT_TYPE(objEnemyAxeKnight);
 OBJECT_TYPE(objEnemyGoldenArmorSpear);
@@ -40,11 +42,15 @@ void objEnemyBlackKnight::on_create() {
   AI = PATROL;
   scrPhysicsInit();
   yspeed_accel = knight_fall;
-  sprite_index = sprBlackKnight;
+  sprite_index = look().patrol;
   if (rng::whole(0, 1) == 1) image_xscale = -1;
   // The altar keeps its knight.
-  if (global.dash && world().room().name() != "torCursedAltar") give_way_to(objEnemyGoldenArmor::info());
+  if (&type() == &info() && global.dash && world().room().name() != "torCursedAltar") {
+    give_way_to(objEnemyGoldenArmor::info());
+  }
 }
+
+objEnemyBlackKnight::Look objEnemyBlackKnight::look() const { return {sprBlackKnight, sprBlackKnightStab, true}; }
 
 void objEnemyBlackKnight::behave() {
   AI = current(cycle);
@@ -60,7 +66,7 @@ void objEnemyBlackKnight::behave() {
 
 // Walks to and fro until it sees the hero on its own level, on screen.
 void objEnemyBlackKnight::patrol() {
-  sprite_set(sprBlackKnight, 1);
+  sprite_set(look().patrol, 1);
   walk(knight_accel, walkspeed);
   turn_at_ledge();
   if (in_view() && hero_apart() < eyesight && std::fabs(hero_position().y - y) < sees_within_y) ai_lap();
@@ -68,7 +74,7 @@ void objEnemyBlackKnight::patrol() {
 
 void objEnemyBlackKnight::woah() {
   face_player(0);
-  sprite_set(sprBlackKnight, startled);
+  sprite_set(look().patrol, startled);
   xspeed = 0;
   ++counter;
   if (counter == 1) {
@@ -80,8 +86,8 @@ void objEnemyBlackKnight::woah() {
 
 // Runs behind its spear until an edge or a wall.
 void objEnemyBlackKnight::charge() {
-  world().create<objEnemyBlackKnightSpear>(x + facing(), y);
-  sprite_set(sprBlackKnightStab, 1);
+  if (look().spear) world().create<objEnemyBlackKnightSpear>(x + facing(), y);
+  sprite_set(look().stab, 1);
   walk(knight_accel, 2 * walkspeed);
   ++counter;
   if (ledge_or_wall(facing(), ledge_look, ledge_drop)) {
@@ -92,13 +98,21 @@ void objEnemyBlackKnight::charge() {
 
 // Backs away, spear still levelled, stopping short of a ledge behind it.
 void objEnemyBlackKnight::retreat() {
-  sprite_set(sprBlackKnightStab, 1);
+  sprite_set(look().stab, 1);
   if (-xspeed * facing() < walkspeed) xspeed -= knight_accel * facing();
   if (ledge_ahead(-facing(), ledge_look, ledge_drop)) xspeed = 0;
   ++counter;
   if (counter == 1) xspeed = 0;
   if (counter > retreat_frames) ai_lap();
 }
+
+void objEnemyKillerToyClown::on_create() {
+  objEnemyBlackKnight::on_create();
+  hp = 1;
+  enemy_number = 33;
+}
+
+objEnemyBlackKnight::Look objEnemyKillerToyClown::look() const { return {sprKillerToyClown, sprKillerToyClown, false}; }
 
 void objEnemyBlackKnightSpear::on_create() {
   parEnemy::on_create();

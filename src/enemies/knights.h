@@ -20,11 +20,29 @@ class objEnemyBlackKnight : public parEnemy {
   void on_create() override;
   void behave() override;
 
+ protected:
+  struct Look {
+    Sprite patrol, stab;
+    bool spear;  // whether its charge has a spear's reach
+  };
+  virtual Look look() const;
+
  private:
   void patrol();
   void woah();
   void charge();
   void retreat();
+};
+
+// One of the Killer Toys: the Black Knight's ways in a clown, with no spear.
+class objEnemyKillerToyClown : public objEnemyBlackKnight {
+  DECLARE_TYPE(objEnemyKillerToyClown, objEnemyBlackKnight)
+
+ public:
+  void on_create() override;
+
+ protected:
+  Look look() const override;
 };
 
 // The reach of the charging spear: a fresh one each frame of the charge, gone two frames later. Its great life

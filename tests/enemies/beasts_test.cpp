@@ -81,4 +81,23 @@ TEST_F(BeastsTest, AStrawberrySlimeFallsFourTimesAsHardAsABlueberry) {
   EXPECT_DOUBLE_EQ(fall[3], 0.4);
 }
 
+TEST_F(BeastsTest, AKillerMirrorLiesStillUntilTheHeroComesNearAndThenNeverRests) {
+  auto& far = *world.create<objEnemyKillerMirror>(100 + 160, 120);  // in the air, where nothing holds it
+  auto& near = *world.create<objEnemyKillerMirror>(100 + 100, floor_y);
+  step({}, 30);
+  EXPECT_FALSE(far.active);
+  EXPECT_EQ(far.y, 120);
+  EXPECT_TRUE(near.active);
+  hero().x = 20;  // he walks away: it stays awake
+  int hops = 0;
+  double last_speed = 0;
+  for (int frame = 0; frame < 300; ++frame) {
+    step({});
+    hops += near.yspeed < 0 && last_speed >= 0;
+    last_speed = near.yspeed;
+    EXPECT_NE(near.ai_step, 0) << "its rest is over as soon as it begins";
+  }
+  EXPECT_GE(hops, 3);
+}
+
 }  // namespace

@@ -64,4 +64,14 @@ TEST_F(KnightsTest, TheLevelAxeComesBackAndTheLobbedOneRisesLittleOverALowHero) 
   EXPECT_EQ(level.yspeed, -6);
 }
 
+TEST_F(KnightsTest, TheClownChargesWithNoSpearAndStaysAClown) {
+  global.dash = true;
+  auto& clown = *world.create<objEnemyKillerToyClown>(300, floor_y);
+  EXPECT_EQ(world.count(objEnemyGoldenArmor::info()), 0);
+  clown.ai_step = objEnemyBlackKnight::CHARGE;
+  step({}, 5);
+  EXPECT_EQ(clown.AI, objEnemyBlackKnight::CHARGE);
+  EXPECT_EQ(world.count(objEnemyBlackKnightSpear::info()), 0);
+}
+
 }  // namespace
