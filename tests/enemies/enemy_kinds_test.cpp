@@ -67,6 +67,7 @@ const std::vector<Kind> kinds{
     {"objEnemyGoldenArmor", 50, 37, 2},
     {"objEnemyAxeKnight", 60, 43, 2},
     {"objEnemyFishman", 4, 3, 5, 192, waterway_room, waterway_hero_y, waterway, 180, 2},
+    {"objEnemySkeledragon", 40, 12, 4, hero_y - 24},
     {"objEnemyWaterBlob", 1, 26, 2, hero_y, room, hero_y, nullptr, 150},
 };
 
