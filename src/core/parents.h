@@ -186,6 +186,8 @@ class parEnemy : public GameObject {
   bool touching(TypeRef type) const { return world().meeting(*this, x, y, type); }
   // Hands its place to a stronger kind, at creation: it leaves with its life, so without a death.
   void give_way_to(TypeRef stronger);
+  // The start of a behaviour script: its first state, the first step, no frames counted, and the physics at rest.
+  void start_script(int first_state);
   // What a shot or a loose part starts as: free of the room's edges and one hit from breaking.
   void part_defaults();
 

@@ -21,10 +21,7 @@ void objEnemyBat::on_create() {
   parEnemy::on_create();
   hp = 3;
   enemy_number = 2;
-  ai_step = 0;
-  counter = 0;
-  AI = PERCH;
-  scrPhysicsInit();
+  start_script(PERCH);
   sprite_index = sprBatPerch;
 }
 

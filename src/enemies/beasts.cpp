@@ -34,10 +34,7 @@ void objEnemyBlackLeopard::on_create() {
   parEnemy::on_create();
   hp = 3;
   enemy_number = 1;
-  ai_step = 0;
-  counter = 0;
-  AI = CHILL;
-  scrPhysicsInit();
+  start_script(CHILL);
   yspeed_accel = beast_fall;
   sprite_index = look().wait;
   // Its own dining room keeps its leopard.
@@ -110,10 +107,7 @@ void objEnemyHunchback::on_create() {
   parEnemy::on_create();
   hp = 1;
   enemy_number = 14;
-  ai_step = 0;
-  counter = 0;
-  AI = CHILL;
-  scrPhysicsInit();
+  start_script(CHILL);
   yspeed_accel = beast_fall;
   sprite_index = sprHunchback;
   // The courtyard and the gallery keep their hunchbacks.
@@ -183,10 +177,8 @@ void objEnemyFrog::on_create() {
   parEnemy::on_create();
   hp = 12;
   enemy_number = 27;
-  ai_step = 0;
-  AI = CHILL;
+  start_script(CHILL);
   counter = rng::whole(0, frog_most_head_start);
-  scrPhysicsInit();
   yspeed_accel = beast_fall;
   sprite_index = sprFrog;
 }
@@ -270,10 +262,7 @@ void objEnemySlime::on_create() {
   parEnemy::on_create();
   hp = 1;
   enemy_number = 9;
-  ai_step = 0;
-  counter = 0;
-  AI = CHILL;
-  scrPhysicsInit();
+  start_script(CHILL);
   flavor = rng::whole(0, flavours - 1);
   yspeed_accel = beast_fall + beast_fall * flavor;
   sprite_index = flavour_sprite(flavor);

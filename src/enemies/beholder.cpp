@@ -28,10 +28,7 @@ void objEnemyBeholder::on_create() {
   parEnemy::on_create();
   hp = 8;
   enemy_number = 10;
-  ai_step = 0;
-  counter = 0;
-  AI = CHILL;
-  scrPhysicsInit();
+  start_script(CHILL);
   sprite_index = sprBeholder;
 }
 

@@ -32,10 +32,7 @@ void Fetcher::on_create() {
   parEnemy::on_create();
   hp = 1;
   can_leave = true;
-  ai_step = 0;
-  counter = 0;
-  AI = CHILL;
-  scrPhysicsInit();
+  start_script(CHILL);
   sprite_index = look().empty;
 }
 

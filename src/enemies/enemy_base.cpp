@@ -277,6 +277,13 @@ void parEnemy::give_way_to(TypeRef stronger) {
   world().destroy(*this);
 }
 
+void parEnemy::start_script(int first_state) {
+  ai_step = 0;
+  counter = 0;
+  AI = first_state;
+  scrPhysicsInit();
+}
+
 void parEnemy::part_defaults() {
   can_leave = true;
   hp = 1;

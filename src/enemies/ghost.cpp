@@ -20,10 +20,7 @@ void objEnemyGhost::on_create() {
   hp = 16;
   enemy_number = 6;
   can_leave = true;
-  ai_step = 0;
-  counter = 0;
-  AI = HIDE;
-  scrPhysicsInit();
+  start_script(HIDE);
   sprite_index = sprGhostHide;
 }
 

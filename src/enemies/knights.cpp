@@ -37,10 +37,7 @@ void objEnemyBlackKnight::on_create() {
   hp = 16;
   enemy_number = 4;
   can_leave = true;
-  ai_step = 0;
-  counter = 0;
-  AI = PATROL;
-  scrPhysicsInit();
+  start_script(PATROL);
   yspeed_accel = knight_fall;
   sprite_index = look().patrol;
   if (rng::whole(0, 1) == 1) image_xscale = -1;
@@ -151,11 +148,8 @@ constexpr double axe_low_step = 16;
 
 void Thrower::on_create() {
   parEnemy::on_create();
-  ai_step = 0;
-  counter = 0;
-  AI = PACE;
+  start_script(PACE);
   aim_height = 0;
-  scrPhysicsInit();
   yspeed_accel = thrower_fall;
 }
 

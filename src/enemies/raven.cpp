@@ -30,10 +30,7 @@ void objEnemyRaven::on_create() {
   hp = 1;
   enemy_number = 16;
   can_leave = true;
-  ai_step = 0;
-  counter = 0;
-  AI = PERCH;
-  scrPhysicsInit();
+  start_script(PERCH);
   sprite_index = look().perched;
 }
 

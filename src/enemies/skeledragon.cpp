@@ -42,12 +42,9 @@ void objEnemySkeledragon::on_create() {
   parEnemy::on_create();
   hp = 40;
   enemy_number = 12;
-  ai_step = 0;
-  counter = 0;
-  AI = EMERGE;
+  start_script(EMERGE);
   segment_count = first_segment;
   goaly = y;
-  scrPhysicsInit();
   sprite_index = sprSkeledragon;
 }
 

@@ -36,10 +36,7 @@ void objEnemySkeleton::on_create() {
   hp = 8;
   damage = 1;
   enemy_number = 15;
-  ai_step = 0;
-  counter = 0;
-  AI = NOTICE;
-  scrPhysicsInit();
+  start_script(NOTICE);
   yspeed_accel = fall_accel;
   sprite_index = look().stand;
 }

@@ -64,13 +64,11 @@ void objEnemyFishman::on_create() {
   parEnemy::on_create();
   hp = 4;
   enemy_number = 3;
-  counter = 0;
-  AI = SWIM;
+  start_script(SWIM);
   personality = least_patience + rng::whole(0, extra_patience);
   jumped = false;
   other_counter = 0;
   dir = 1;
-  scrPhysicsInit();
   yspeed_accel = fish_fall;
   sprite_index = sprFishman;
   ai_step = in_water() ? 0 : first_land_step;
@@ -242,10 +240,7 @@ void objEnemyWaterBlob::on_create() {
   parEnemy::on_create();
   hp = 1;
   enemy_number = 26;
-  ai_step = 0;
-  counter = 0;
-  AI = HIDE;
-  scrPhysicsInit();
+  start_script(HIDE);
   sprite_index = sprWaterBlob;
 }
 

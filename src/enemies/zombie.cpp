@@ -29,12 +29,9 @@ constexpr double whip_reach = 64;
 
 void Riser::on_create() {
   parEnemy::on_create();
-  ai_step = 0;
-  counter = 0;
-  AI = APPEAR;
+  start_script(APPEAR);
   goo_time = 0;
   personality = rng::real(least_stalk, most_stalk);
-  scrPhysicsInit();
   yspeed_accel = fall_accel;
 }
 
