@@ -82,7 +82,7 @@ TEST_F(EnemyBaseTest, AHitLandsOnlyOnceTheHurtTimeIsOver) {
     auto& enemy = this->enemy<objTestProbe>(200, floor_y);
     enemy.hp = 10;
     enemy.i_frames = each.hurt_left;
-    parWeapon& weapon = each.by_whip ? whip(0, 0, 3, 20) : lash(0, 0, 3, 20);
+    parWeapon& weapon = each.by_whip ? static_cast<parWeapon&>(whip(0, 0, 3, 20)) : lash(0, 0, 3, 20);
     enemy.scrEnemyHurt(weapon);
     EXPECT_EQ(enemy.hp, each.lands ? 7 : 10) << each.by_whip << " " << each.hurt_left;
     EXPECT_EQ(enemy.i_frames, each.lands ? 20 : each.hurt_left);

@@ -6,6 +6,7 @@
 
 #include "core/files.h"
 #include "hero/hero_fixture.h"
+#include "hero/whip.h"
 
 class objTestLash : public parWeapon {
   DECLARE_TYPE(objTestLash, parWeapon)
@@ -19,14 +20,11 @@ class objTestProbe : public parEnemy {
   void behave() override { ++runs; }
 };
 
-// The whip as enemies know it: a weapon of the type named objWhip. Until the game has its own, one of the tests'
-// own answers to the name.
-const TypeInfo& whip_type();
-
 class EnemyTest : public HeroTest {
  public:
-  parWeapon& whip(double x, double y, double damage = 1, int hurt_time = 15) {
-    auto& made = static_cast<parWeapon&>(*world.create(whip_type(), x, y));
+  // The hero's whip, held where it is put.
+  objWhip& whip(double x, double y, double damage = 1, int hurt_time = 15) {
+    auto& made = *world.create<objWhip>(x, y);
     made.sprite_index = test_box_sprite("sprEnemyTestWhip", {-6, -6, 6, 6});
     made.damage = made.og_damage = damage;
     made.i_frames = hurt_time;
