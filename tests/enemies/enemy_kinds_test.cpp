@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/globals.h"
 #include "dev/script.h"
 #include "enemies/enemy_fixture.h"
 #include "support/short_run.h"
@@ -72,6 +73,7 @@ const std::vector<Kind> kinds{
 };
 
 constexpr int frame_limit = 3000;
+constexpr double whip_stand_off = 30;
 
 struct Play {
   int difficulty;
@@ -126,13 +128,23 @@ void live_through(const Kind& kind, Play play) {
   }
   EXPECT_TRUE(hurt_him) << where;
 
+  // Then he whips it, standing off to its left, swing after swing, with the frost whip to be quick about it.
   ASSERT_TRUE(enemy) << where;
-  auto* weapon = world.create<objTestLash>(enemy->x, enemy->y);
-  weapon->sprite_index = test_box_sprite("sprEnemyKindsLash", {-12, -24, 12, 24});
-  weapon->damage = 1000;
-  for (int wait = 0; wait < 20 && enemy; ++wait) frame(number++);
-  EXPECT_FALSE(enemy) << where;
-  world.destroy(*weapon);
+  global.morningstar = global.ice_whip = true;
+  global.current_whip = whip_frost;
+  for (int swing = 0; number < frame_limit && enemy; ++number, ++swing) {
+    for (Instance* one : world.all(parPlayer::info())) {
+      auto& hero = static_cast<parPlayer&>(*one);
+      hero.x = enemy->x - whip_stand_off;
+      hero.y = enemy->y;
+      hero.facing = 1;
+      hero.i_frames = 1;  // nothing of it hurts him meanwhile
+    }
+    driver.run_line(swing % 2 == 0 ? "hold down attack" : "hold down");  // ducked, the lash also finds the low
+    frame(number);
+  }
+  driver.run_line("hold");
+  EXPECT_FALSE(enemy) << where << " lives through the whip";
   for (int after = 0; after < 30; ++after) frame(number++);
   const std::string key = "bestiary" + std::to_string(kind.number);
   ASSERT_TRUE(global.savedata.contains(key)) << where;

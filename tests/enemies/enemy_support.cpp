@@ -3,4 +3,3 @@
 OBJECT_TYPE(objTestLash);
 OBJECT_TYPE(objTestProbe);
 OBJECT_TYPE(objTestWater);
-
