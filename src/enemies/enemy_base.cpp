@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/sprites/display/palettes.h"
 #include "core/files.h"
 #include "enemies/enemy_weapon.h"
 #include "enemies/nametag.h"
 #include "hero/handovers.h"
 #include "platform/base/random.h"
-#include "platform/graphics/canvas.h"
 
 namespace {
 
@@ -136,11 +136,7 @@ void parEnemy::on_draw() { scrEnemyDraw(); }
 void parEnemy::scrEnemyDraw() {
   current_pal = 0;
   if (i_frames > 0) current_pal = i_frames % 2 == 0 ? flash_even : flash_odd;
-  // The flash is a row of the game's palette sprite, once the game has one.
-  const Sprite palettes = world().paint_self ? Sprite::find("palGlobal") : Sprite{};
-  if (palettes && current_pal != 0) canvas.set_palette_swap(palettes, current_pal);
-  GameObject::on_draw();
-  if (palettes && current_pal != 0) canvas.clear_palette_swap();
+  draw_palette_ext(palGlobal, current_pal, x, y);
 }
 
 void parEnemy::on_destroy() {
