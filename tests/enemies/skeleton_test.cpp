@@ -67,6 +67,7 @@ TEST_F(SkeletonTest, InAHazardItJumpsTowardItsPostWhateverItsStep) {
 
 TEST_F(SkeletonTest, TheLobbedBoneFallsAndTheIceBoneFliesStraight) {
   auto& bone = *world.create<objEnemySkeletonBone>(300, floor_y);
+  const Ref<objEnemySkeletonBone> lobbed = &bone;
   EXPECT_EQ(bone.yspeed, -5);
   EXPECT_LT(bone.xspeed, -0.5);  // toward the hero, on the left
   auto& ice = *world.create<objEnemyFrostyBonesBone>(300, floor_y - 60);
@@ -78,17 +79,18 @@ TEST_F(SkeletonTest, TheLobbedBoneFallsAndTheIceBoneFliesStraight) {
   EXPECT_EQ(ice.xspeed, ice_x);
   EXPECT_EQ(ice.yspeed, ice_y);
   step({}, 200);
-  EXPECT_FALSE(bone.alive());  // fallen below the view
+  EXPECT_FALSE(lobbed);  // fallen below the view
 }
 
 TEST_F(SkeletonTest, TheBouncingShotIsSpentOnItsSixthLandingEvenAtRest) {
   auto& shot = *world.create<objEnemyJackOBonesBullet>(300, floor_y + 13);  // its box resting on the floor
+  const Ref<objEnemyJackOBonesBullet> resting = &shot;
   shot.yspeed = 0;
   shot.xspeed = 0;
   step({}, 5);
   EXPECT_EQ(shot.bounce_count, 5);
   step({});
-  EXPECT_FALSE(shot.alive());
+  EXPECT_FALSE(resting);
 }
 
 TEST_F(SkeletonTest, AShotDownBoneLeavesNoLootAndNoCount) {
