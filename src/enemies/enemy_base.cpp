@@ -10,6 +10,7 @@
 #include "enemies/enemy_weapon.h"
 #include "enemies/nametag.h"
 #include "hero/handovers.h"
+#include "hero/whip.h"
 #include "platform/base/random.h"
 
 namespace {
@@ -167,6 +168,7 @@ void parEnemy::count_kill() const {
 
 void parEnemy::scrEnemyHurt(parWeapon& weapon) {
   if (!(i_frames == 0 || (i_frames <= whip_hurt_bound && is_whip(weapon)))) return;
+  if (equipped(global.critical_card)) world().create<objDamageNumber>(x, y)->value = weapon.damage;
   hp -= weapon.damage;
   i_frames = weapon.i_frames;
   const std::string_view sound = hit_sound(is_whip(weapon) && global.current_whip == whip_flame, max_hp, hp);
@@ -176,7 +178,7 @@ void parEnemy::scrEnemyHurt(parWeapon& weapon) {
     world().destroy(*this);
   }
   if (weapon.critical) {
-    handover::create("objCriticalHit", x, y);
+    world().create<objCriticalHit>(x, y);
     weapon.critical = false;
     weapon.damage = weapon.og_damage;
     if (rng::whole(0, critical_odds) == critical_number) weapon.alarm[critical_alarm] = 1;

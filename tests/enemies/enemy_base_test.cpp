@@ -6,6 +6,7 @@
 #include "enemies/enemy_fixture.h"
 #include "enemies/enemy_weapon.h"
 #include "enemies/nametag.h"
+#include "hero/whip.h"
 
 namespace {
 
@@ -135,6 +136,17 @@ TEST_F(EnemyBaseTest, AKillLeavesTheCountAndTheTagOnceAndAnEnemyRemovedWithLifeL
   spared.enemy_number = 2;
   world.destroy(spared);
   EXPECT_EQ(saved("bestiary2"), -1);
+}
+
+TEST_F(EnemyBaseTest, WithTheCriticalCardALandedHitShowsItsDamage) {
+  for (const int card : {card_owned, card_equipped}) {
+    global.critical_card = card;
+    auto& enemy = this->enemy<objTestProbe>(200, floor_y);
+    enemy.scrEnemyHurt(lash(0, 0, 6));
+    const auto numbers = world.all_of<objDamageNumber>();
+    ASSERT_EQ(numbers.size(), card == card_equipped ? 1u : 0u);
+    for (const auto* number : numbers) EXPECT_EQ(number->value, 6);
+  }
 }
 
 TEST_F(EnemyBaseTest, AnOrdinaryEnemyWithABossNumberMakesTheBossKnown) {
