@@ -3,8 +3,12 @@
 // (the enemy base's in enemies/, the hero's in hero/).
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "core/globals.h"
 #include "core/object.h"
+#include "platform/base/numbers.h"
 
 // Walls and floors. Plain walls are the room's tile grid, which answers for this type too.
 class parSolid : public GameObject {
@@ -90,22 +94,120 @@ class parPlayer : public GameObject, public TovinFields {
 // Whether the hero exists in any of his forms: asked before reading his fields.
 inline bool player_exists() { return world().exists(parPlayer::info()); }
 
-// Enemies, their projectiles and parts, bosses, and the corpse-run ghost.
+class parWeapon;
+
+// Enemies, their projectiles and parts, bosses, and the corpse-run ghost. Their shared behaviour is written in
+// enemies/: the hurt and the death, the stopwatch and the difficulty, and the routines every kind is built from.
 class parEnemy : public GameObject {
   DECLARE_TYPE(parEnemy, GameObject)
  public:
-  double hp = 1;
-  double max_hp = 1;
-  double damage = 1;  // to the hero on contact, before the difficulty is added
-  int i_frames = 0;   // hurt time left
+  parEnemy();
+
+  double hp = 50;
+  double max_hp = 50;  // the life it had in its second frame
+  double damage = 1;   // to the hero on contact, before the difficulty is added
+  int i_frames = 0;    // hurt time left
   int enemy_number = no_bestiary_number;
   int boss_number = no_bestiary_number;
-  bool can_leave = false;
+  bool can_leave = false;  // false keeps it within the room's width
+  int spicy_timer = 0;     // frames lived, for the difficulty's extra steps
   // The behaviour script: its state, the step of its list of states, and frames within the state.
   int AI = 0;
   int ai_step = 0;
   int counter = 0;
+
+  void on_create() override;
+  void on_begin_step() override;
+  void on_alarm(int number) override;
+  // Runs the behaviour while the gate is open.
+  void on_end_step() override;
+  void on_draw() override;
+  // The death: only for an enemy whose life has run out.
+  void on_destroy() override;
+
+  // A kind's behaviour, run in End Step while the gate is open.
+  virtual void behave() {}
+  // The hurt time from which the behaviour stops.
+  virtual int hurt_bound() const { return 2; }
+  // The behaviour gate: not hurt past the bound, and not on a frame the stopwatch holds.
+  bool acting() const;
+
+  // A weapon's hit, when its gate lets it land.
+  void scrEnemyHurt(parWeapon& weapon);
+  // The instance's picture, flashing while it is hurt.
+  void scrEnemyDraw();
+  // The next step of the cycle.
+  void ai_lap();
+  // Faces the hero; within `d` pixels either side it faces right.
+  void face_player(double d);
+  // Whether it is within the view, with a margin.
+  bool in_view() const;
+  // How far the hero is across: the distance that most kinds see by.
+  double hero_apart() const;
+  // Gives a sword-carrier the reach of its blade.
+  void enemy_weapon();
+
+ protected:
+  // The state of the cycle at the present step; a step past the end starts the cycle again.
+  template <class State, std::size_t N>
+  State current(const std::array<State, N>& cycle) {
+    if (ai_step < 0 || ai_step >= static_cast<int>(N)) ai_step = 0;
+    return cycle[static_cast<std::size_t>(ai_step)];
+  }
+  // 1 facing right, -1 left, 0 at horizontal scale 0.
+  int facing() const { return sign(image_xscale); }
+  void face(int direction) {
+    if (direction != 0) image_xscale = direction;
+  }
+
+  // ---- The movement rules that the kinds share ----
+  // A horizontal speed too small to see is none.
+  void apply_speed_floor();
+  // The same for both speeds, for fliers.
+  void apply_two_axis_speed_floor();
+  // Faces the way it moves; standing still keeps the facing.
+  void face_motion();
+  // Standing on ground that ends `ahead` pixels that way, with no floor within `drop` below.
+  bool ledge_ahead(int direction, double ahead, double drop) const;
+  // Ground that ends or a wall, `ahead` pixels that way and `drop` pixels down.
+  bool ledge_or_wall(int direction, double ahead, double drop) const;
+  // A walker turns round at a ledge or a wall.
+  void turn_at_ledge();
+  // A pacer stops there.
+  void stop_at_ledge();
+  // Speeds up in its facing while slower than `top`.
+  void walk(double accel, double top);
+  // Speeds up toward a goal while slower than `cap` toward it.
+  static void seek(double& speed, double position, double goal, double accel, double cap);
+  void seek_x(double goal, double accel, double cap) { seek(xspeed, x, goal, accel, cap); }
+  void seek_y(double goal, double accel, double cap) { seek(yspeed, y, goal, accel, cap); }
+  // Splits `speed` toward a point into the two speeds.
+  void aim_at(double target_x, double target_y, double speed);
+  bool touching(TypeRef type) const { return world().meeting(*this, x, y, type); }
+  // Hands its place to a stronger kind, at creation: it leaves with its life, so without a death.
+  void give_way_to(TypeRef stronger);
+  // The start of a behaviour script: its first state, the first step, no frames counted, and the physics at rest.
+  void start_script(int first_state);
+  // What a shot or a loose part starts as: free of the room's edges and one hit from breaking.
+  void part_defaults();
+
+ private:
+  void hurt_by(parWeapon& weapon) { scrEnemyHurt(weapon); }
+  void extra_difficulty_step();
+  void drop_loot();
+  void count_kill() const;
 };
+
+// A shot, a thrown thing or a loose part of an enemy: free of the room's edges, one hit from breaking, and shot down
+// it leaves only an explosion: no loot and no count.
+class EnemyProjectile : public parEnemy {
+ public:
+  void on_create() override;
+  void on_destroy() override;
+};
+
+// Where the hero is, or where he last stood when there is none.
+Vec hero_position();
 
 // The whip, the subweapons and the hero's other hitboxes.
 // Their Create may make the next hit critical; every child runs it first and then sets its own damage.

@@ -52,7 +52,7 @@ TEST(DriveTest, ABadLineNamesTheScriptAndLine) {
 TEST(DriveTest, ListPrintsEachInstanceOfAType) {
   const ScriptRun run = drive("box 10 10 48 48\nspawn parEnemy 32 40\nlist parEnemy\nlist parItem\n");
   EXPECT_TRUE(run.passed) << run.errors;
-  EXPECT_EQ(run.out, "parEnemy 32 40 - 1\n");
+  EXPECT_EQ(run.out, "parEnemy 32 40 - 50\n");
 }
 
 }  // namespace

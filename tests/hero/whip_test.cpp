@@ -14,10 +14,8 @@ constexpr Buttons attack{.attack = true};
 class objTestFoe : public parEnemy {
   DECLARE_TYPE(objTestFoe, parEnemy)
  public:
+  // The enemy base counts the hurt time down.
   objTestFoe() { on_collision<&objTestFoe::hit>(); }
-  void on_step() override {
-    if (i_frames > 0) --i_frames;
-  }
   void hit(parWeapon& weapon) {
     if (i_frames > 0) return;
     hp -= weapon.damage;

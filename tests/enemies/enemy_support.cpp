@@ -1,0 +1,5 @@
+#include "enemies/enemy_fixture.h"
+
+OBJECT_TYPE(objTestLash);
+OBJECT_TYPE(objTestProbe);
+OBJECT_TYPE(objTestWater);
