@@ -142,10 +142,11 @@ TEST_F(SubweaponTest, HolyWaterBurstsIntoAFlameAndTheCardSendsOutSevenMore) {
 TEST_F(SubweaponTest, TheBoomerangTurnsAndIsCaughtOnItsWayBack) {
   ready(subweapon_boomerang);
   throw_and_wait(0);
-  auto* boomerang = world.first<objBoomerang>();
+  // Held by reference: once caught it is gone, and its memory with it.
+  const Ref<objBoomerang> boomerang = world.first<objBoomerang>();
   double farthest = 0;
   int frames = 0;
-  while (boomerang->alive() && frames < 200) {
+  while (boomerang && frames < 200) {
     farthest = std::max(farthest, boomerang->x - hero().x);
     step(none);
     ++frames;

@@ -45,6 +45,14 @@ class WhipTest : public HeroTest {
   }
 };
 
+// A whip that stays where it is made, as no swing holds it out: the real one goes when the hero is not swinging.
+class objHeldWhip : public objWhip {
+  DECLARE_TYPE(objHeldWhip, objWhip)
+ public:
+  void on_end_step() override {}
+};
+OBJECT_TYPE(objHeldWhip);
+
 TEST_F(WhipTest, TheLeatherWhipIsFullyOutAboutTenFramesAfterThePressAndReachesAboutFortyPixels) {
   enter("rmWhipReach", open_room(), 100, floor_y);
   step(attack);
@@ -200,7 +208,7 @@ TEST_F(WhipTest, WithTheCriticalCardAboutOneWeaponInEightHitsTwoToFiveTimesHarde
   int criticals = 0;
   constexpr int swings = 400;
   for (int made = 0; made < swings; ++made) {
-    auto* whip = world.create<objWhip>(100, floor_y);
+    auto* whip = world.create<objHeldWhip>(100, floor_y);
     step(none);
     if (whip->critical) {
       ++criticals;
