@@ -304,3 +304,28 @@ TEST(RoomEntryTest, IterationIsOverASnapshot) {
 }
 
 }  // namespace
+
+namespace {
+
+class objListener : public Instance {
+  DECLARE_TYPE(objListener, Instance)
+ public:
+  int heard = 0;
+  void on_game_end() override { ++heard; }
+};
+OBJECT_TYPE(objListener);
+
+TEST(GameEndTest, EveryInstanceFrozenOrNotHearsTheEndOnce) {
+  World world;
+  world.enter(test_room("rmWorldTestA", 25, 14));
+  auto* awake = world.create<objListener>(0, 0);
+  auto* frozen = world.create<objListener>(0, 0);
+  world.deactivate(*frozen);
+  world.end_program();
+  world.end_program();
+  EXPECT_TRUE(world.ended());
+  EXPECT_EQ(awake->heard, 1);
+  EXPECT_EQ(frozen->heard, 1);
+}
+
+}  // namespace

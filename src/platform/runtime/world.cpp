@@ -303,6 +303,14 @@ bool World::rectangle_meeting(Box box, TypeRef type) const {
 
 // ---- Rooms ----
 
+void World::end_program() {
+  if (ending_) return;
+  ending_ = true;
+  for (Instance* instance : std::vector<Instance*>(order_)) {
+    if (instance->alive()) instance->on_game_end();
+  }
+}
+
 void World::go_to(Room room) {
   next_room_ = room;
   // Asked for while a room is being entered, it waits for the end of the next frame.

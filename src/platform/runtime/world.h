@@ -167,7 +167,8 @@ class World {
   void enter(const RoomData& data, Room name = {});
 
   // The end of the program, asked for by the game; a host stops when it sees it.
-  void end_program() { ending_ = true; }
+  // Every instance, frozen or not, hears Game End once.
+  void end_program();
   bool ended() const { return ending_; }
 
   View view;
