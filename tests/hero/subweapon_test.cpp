@@ -103,12 +103,12 @@ TEST_F(SubweaponTest, KnivesFlyStraightAndTheCardThrowsThree) {
 TEST_F(SubweaponTest, TheAxeRisesAndFallsThroughWalls) {
   ready(subweapon_axe);
   throw_and_wait(0);
-  auto* axe = world.first<objAxe>();
+  const Ref<objAxe> axe = world.first<objAxe>();
   const double start_y = axe->y;
   double highest = start_y;
-  for (int frame = 0; frame < 40 && axe->alive(); ++frame) {
+  for (int frame = 0; frame < 40 && axe; ++frame) {
     step(none);
-    highest = std::min(highest, axe->y);
+    if (axe) highest = std::min(highest, axe->y);
   }
   EXPECT_NEAR(start_y - highest, 72, 4) << "6 up, slowed by a quarter a frame";
   global.axe_card = card_equipped;

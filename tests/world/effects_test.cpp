@@ -18,9 +18,9 @@ TEST_F(EffectsTest, ACandleSwallowsAPickupOnlyBeforeItsThirdFrame) {
     SCOPED_TRACE(c.frames_before);
     enter(tstSave, 300, 176);
     step(c.frames_before);
-    Instance& pickup = thing(parUpgrade::info(), 80, 160, {0, 0, 7, 7});
+    const InstanceRef pickup = &thing(parUpgrade::info(), 80, 160, {0, 0, 7, 7});
     step();
-    EXPECT_EQ(pickup.alive(), !c.swallowed);
+    EXPECT_EQ(bool(pickup), !c.swallowed);
     EXPECT_EQ(world().first<objCandle>()->item_id == &parUpgrade::info(), c.swallowed);
   }
 }
