@@ -149,7 +149,11 @@ void live_through(const Kind& kind, Play play) {
   const std::string key = "bestiary" + std::to_string(kind.number);
   ASSERT_TRUE(global.savedata.contains(key)) << where;
   EXPECT_EQ(global.savedata[key].number(), 1) << where;
-  EXPECT_EQ(global.enemy_collection, 1) << where;
+  // A carrier's passenger may fall to the same lash: the collection counts every kind killed, each once.
+  int kinds_killed = 0;
+  for (int number = 0; number < 50; ++number)
+    kinds_killed += global.savedata.contains("bestiary" + std::to_string(number));
+  EXPECT_EQ(global.enemy_collection, kinds_killed) << where;
 }
 
 TEST(EnemyKindsTest, EachKindLivesItsWholeCycleAndDiesCountedOnce) {
