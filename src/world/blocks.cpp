@@ -1,4 +1,5 @@
 #include "world/blocks.h"
+#include "assets/types.h"
 
 #include "assets/sprites/castle/castle.h"
 #include "hero/handovers.h"
@@ -9,10 +10,7 @@ constexpr int debris_alarm = 0;
 constexpr int chain_alarm = 1;
 }  // namespace
 
-bool is_whip(const Instance& weapon) {
-  const TypeInfo* whip = types::find("objWhip");
-  return whip && weapon.is(*whip);
-}
+bool is_whip(const Instance& weapon) { return weapon.is(types::objWhip); }
 
 // The whip's kind follows the one the hero has chosen.
 int whip_flavor() { return global.current_whip; }

@@ -1,4 +1,5 @@
 #include "world/effects.h"
+#include "assets/types.h"
 
 #include <array>
 #include <cmath>
@@ -14,9 +15,9 @@ constexpr int absorb_alarm = 0;
 
 // What a candle holds when nothing is placed on it: a small heart 6 times in 9, one gold 2 in 9, five gold 1 in 9.
 const TypeInfo* drawn_item(int draw) {
-  if (draw == 1 || draw == 2) return types::find("objGold_1");
-  if (draw == 3) return types::find("objGold_5");
-  return types::find("objItemHeart");
+  if (draw == 1 || draw == 2) return &types::objGold_1.info();
+  if (draw == 3) return &types::objGold_5.info();
+  return &types::objItemHeart.info();
 }
 
 bool is_subweapon_pickup(const Instance& item) {

@@ -1,4 +1,5 @@
 #include "core/display_scene.h"
+#include "assets/types.h"
 
 #include <cstdlib>
 
@@ -35,8 +36,7 @@ class StandInGame : public GameObject {
 const TypeInfo& game_in_progress_type() {
   // Below the game's own type where there is one, so that it counts as the game without making a hero and the rest.
   static const TypeInfo* type = [] {
-    const TypeInfo* real = types::find(game_type);
-    static TypeInfo made{real ? "objDisplayStandInGame" : game_type, real ? real : &GameObject::info(),
+    static TypeInfo made{"objDisplayStandInGame", &types::objGame.info(),
                          []() -> Instance* { return new StandInGame; }};
     types::register_type(made);
     return static_cast<const TypeInfo*>(&made);

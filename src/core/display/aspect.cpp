@@ -1,4 +1,5 @@
 #include "core/display/aspect.h"
+#include "assets/types.h"
 
 #include <algorithm>
 #include <array>
@@ -90,7 +91,9 @@ void aspect_window_set_size() {
   shown.window_height = static_cast<int>(aspect_get_height() * scale);
 }
 
-bool aspect_is_safe_area_scene() { return world().room_width() <= aspect_base_width || named_exists(intro_hero_type); }
+bool aspect_is_safe_area_scene() {
+  return world().room_width() <= aspect_base_width || world().exists(types::objIntroTovin);
+}
 
 void aspect_apply_camera() {
   View& view = world().view;

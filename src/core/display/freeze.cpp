@@ -6,9 +6,9 @@
 
 void GameObject::deactivate() {
   world().deactivate_all_except(this);
-  named_activate(input_controller_type);
+  world().activate_type(types::input_controller_object);
   world().activate_type(types::objCRTFilter);
-  named_activate(difficulty_watcher_type);
+  world().activate_type(types::objSpiciness);
 }
 
 void GameObject::scrViewData() {

@@ -1,15 +1,10 @@
-// Types of other parts of the game that the display asks about: the game in progress, the intro's hero and what a
-// freeze leaves running. They are found by name, so that a part the game does not have counts as never there.
+// Types of later parts of the game that the core asks about before they exist in it, found by name, so that a part
+// the game does not have yet counts as never there. Once a type exists, name it through `types::` instead.
 #pragma once
 
 #include <string_view>
 
 #include "platform/runtime/world.h"
-
-inline constexpr std::string_view game_type = "objGame";
-inline constexpr std::string_view intro_hero_type = "objIntroTovin";
-inline constexpr std::string_view input_controller_type = "input_controller_object";
-inline constexpr std::string_view difficulty_watcher_type = "objSpiciness";
 
 // Whether an active instance of the named type exists.
 bool named_exists(std::string_view type);

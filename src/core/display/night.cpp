@@ -1,4 +1,5 @@
 #include "core/display/night.h"
+#include "assets/types.h"
 
 #include <algorithm>
 #include <cmath>
@@ -180,7 +181,7 @@ void embers(const Frame& f) {
 }  // namespace
 
 bool night_scene_shown() {
-  return named_exists(game_type) && world().exists(parPlayer::info()) && !aspect_is_safe_area_scene();
+  return world().exists(types::objGame) && world().exists(parPlayer::info()) && !aspect_is_safe_area_scene();
 }
 
 void draw_night_backdrop() {
