@@ -146,6 +146,7 @@ void objGame::on_step() {
 void objGame::on_end_step() {
   global.hp = std::clamp(global.hp, 0, std::max(global.hp_max, 0));
   global.hearts = std::clamp(global.hearts, 0, std::max(global.hearts_max, 0));
+  if (upgrade_texts) upgrade_texts();
 
   if (in_room("rmLoadGame")) load_game();
 
@@ -159,7 +160,7 @@ void objGame::on_end_step() {
   }
 
   if (area_tracker != global.area) {
-    if (global.area != area_halls) instance_create(x, y, "objAreaName");
+    if (global.area != area_halls) instance_create(x, y, types::objAreaName);
     area_tracker = global.area;
   }
 }

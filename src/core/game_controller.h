@@ -26,6 +26,10 @@ class objGame : public GameObject {
   int cheat_number = 0;
 };
 
+// Writes the upgrade texts again from the current bindings; the game's texts set it, and the game asks for it at
+// every End Step so that the texts follow the bindings and the device in use.
+inline void (*upgrade_texts)() = nullptr;
+
 // The twelve upgrade flags and the eighteen card states, in the order the save map keeps them.
 std::array<bool*, 12> upgrade_flags();
 std::array<int*, 18> card_states();

@@ -95,7 +95,7 @@ void objMusicController::on_create() { global.boss_music = false; }
 
 void objMusicController::on_step() {
   // A message box or the ending's shutters hold whatever plays, and the load room is gone before it matters.
-  if (named_exists("objMessageBox") || named_exists("objEndingShutters") || in_room("rmLoadGame")) {
+  if (world().exists(types::objMessageBox) || named_exists("objEndingShutters") || in_room("rmLoadGame")) {
     return;
   }
   const bool dying = world().exists(types::objTovinDie);

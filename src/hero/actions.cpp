@@ -7,6 +7,8 @@
 #include "hero/subweapons.h"
 #include "hero/tovin.h"
 #include "hero/whip.h"
+#include "ui/inventory.h"
+#include "ui/messages.h"
 
 namespace {
 constexpr int blazing_stride_every = 15;
@@ -57,7 +59,7 @@ void objTovin::whip_hold() {
 void objTovin::whip_menu() {
   if (kSwap) {
     handover::sound("sndPickupMoney");
-    handover::create("objWhipMenu", x, y);
+    world().create<objWhipMenu>(x, y);
   }
   // An unowned kind moves on to the next owned one above it, or back to the first; the morning star replaces
   // the leather whip for good.
@@ -76,7 +78,7 @@ void objTovin::subweapon_throw() {
   if (!kSubweapon || global.current_subweapon == subweapon_none) return;
   if (global.hearts < global.subweapon_cost) {
     handover::sound("sndMenuReject");
-    handover::create("objNoHeartsPopup", x, y);
+    world().create<objNoHeartsPopup>(x, y);
     return;
   }
   if (blocked) return;
@@ -90,7 +92,7 @@ void objTovin::subweapon_throw() {
   if (global.current_subweapon == subweapon_laurel) {
     global.hp += equipped(global.laurel_card) ? 2 : 1;
     handover::sound("sndLaurel");
-    handover::create("objLaurelPopup", x, y);
+    world().create<objLaurelPopup>(x, y);
     return;
   }
   throw_subweapon(global.current_subweapon, x, y + throw_y);

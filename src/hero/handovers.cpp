@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/parents.h"
+#include "ui/messages.h"
 
 namespace handover {
 
@@ -51,8 +52,8 @@ void delete_if_collected(Instance& self, std::string& key) {
 
 void collected(const std::string& key) { global.savedata[key] = storage::Value(true); }
 
-// The popups come with the game's texts and screens.
-void money_popup(double, double, double) {}
-void money_lost_popup(double, double, double) {}
+void money_popup(double x, double y, double amount) { world().create<objMoneyPopup>(x, y)->bag = amount; }
+
+void money_lost_popup(double x, double y, double amount) { world().create<objMoneyLostPopup>(x, y)->bag = amount; }
 
 }  // namespace handover

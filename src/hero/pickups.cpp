@@ -9,6 +9,7 @@
 #include "hero/subweapons.h"
 #include "hero/whip.h"
 #include "platform/base/random.h"
+#include "ui/messages.h"
 
 OBJECT_TYPE(objItemHeart);
 OBJECT_TYPE(objItemHeartBig);
@@ -332,7 +333,7 @@ void UpgradePickup::get_upgrade(const std::string& text) {
   } else {
     handover::jingle("bgmFanfareItem");
   }
-  handover::create("objMessageBox", x, y);
+  world().create<objMessageBox>(x, y);
   handover::collected(key);
   world().destroy(*this);
 }

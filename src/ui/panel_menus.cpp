@@ -7,6 +7,7 @@
 #include "core/display/shutters.h"
 #include "core/globals.h"
 #include "core/title.h"
+#include "ui/inventory.h"
 #include "ui/menu_sound.h"
 #include "ui/screen_links.h"
 #include "ui/screen_text.h"
@@ -156,7 +157,7 @@ objPauseMenu::objPauseMenu() : parPanelMenu(pause_kind) {}
 void objPauseMenu::chosen() {
   switch (selection) {
     case RESUME: release_pause_picture(); break;
-    case INVENTORY: create_named("objInventoryMenu", x, y); break;
+    case INVENTORY: world().create<objInventoryMenu>(x, y); break;
     case CARDS: create_named("objCardsMenuNoSelection", x, y); break;
     case BESTIARY: create_named("objBestiaryMenu", x, y); break;
     case QUIT: world().create<objQuitMenu>(x, y); break;

@@ -5,6 +5,7 @@
 #include "core/files.h"
 #include "hero/handovers.h"
 #include "platform/base/log.h"
+#include "ui/messages.h"
 #include "world/castle.h"
 
 // ---- Collected flags ----
@@ -59,9 +60,9 @@ void objSavePoint::on_create() {
 void objSavePoint::on_alarm(int number) {
   if (number == write_alarm) {
     save_game();
-    handover::create("objSavePopup", x, y);
+    world().create<objSavePopup>(x, y)->message = save_message();
   } else if (number == hint_alarm) {
-    handover::create("objWarpAdvicePopup", x, y);
+    world().create<objWarpAdvicePopup>(x, y);
   } else if (number == warp_alarm) {
     global.warptime = true;
   }
