@@ -4,6 +4,7 @@
 #include "hero/pickups.h"
 #include "hero/subweapons.h"
 #include "hero_fixture.h"
+#include "ui/messages.h"
 
 namespace {
 
@@ -15,10 +16,11 @@ class PickupTest : public HeroTest {
     enter("rmPickups", open_room(), 100, floor_y);
     return hero();
   }
-  // Sets a pickup down on the hero and lets him take it.
+  // Sets a pickup down on the hero and lets him take it; an upgrade's message box is put away unread.
   void take(TypeRef type) {
     world.create(type, hero().x, hero().y);
     step(none);
+    for (Instance* box : world.all(objMessageBox::info())) world.destroy(*box);
   }
 };
 
