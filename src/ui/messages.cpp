@@ -221,6 +221,12 @@ void objMessageBox::on_destroy() {
 
 // ---- The banner ----
 
+objAreaName::objAreaName() { persistent = true; }
+
+void objAreaName::on_room_start() {
+  if (world().all_frozen_or_not(types::objGame).empty()) world().destroy(*this);
+}
+
 void objAreaName::on_create() {
   bar_height = 0;
   text.clear();

@@ -50,12 +50,15 @@ class objMessageBox : public GameObject {
   SafeAreaLayout layout;
 };
 
-// The name of the area just entered, on a black bar for four seconds.
+// The name of the area just entered, on a black bar for four seconds. It outlasts the doors passed meanwhile, but
+// not the game.
 class objAreaName : public GameObject {
   DECLARE_TYPE(objAreaName, GameObject)
 
  public:
+  objAreaName();
   void on_create() override;
+  void on_room_start() override;
   void on_begin_step() override;
   void on_step() override;
   void on_alarm(int number) override;
@@ -90,11 +93,13 @@ class parPopup : public GameObject {
   void on_step() override;
   void on_draw() override;
 
-  double bag = 0;       // the amount of a money popup, set by its maker
+  // What it says at this moment.
+  virtual std::string text() const = 0;
+
+  double bag = 0;        // the amount of a money popup, set by its maker
   int still_frames = 0;  // steps taken since it settled
 
  protected:
-  virtual std::string text() const = 0;
   const PopupKind& kind;
 };
 
@@ -103,8 +108,6 @@ class objLaurelPopup : public parPopup {
 
  public:
   objLaurelPopup();
-
- private:
   std::string text() const override;
 };
 
@@ -113,8 +116,6 @@ class objNoHeartsPopup : public parPopup {
 
  public:
   objNoHeartsPopup();
-
- private:
   std::string text() const override;
 };
 
@@ -123,8 +124,6 @@ class objMoneyPopup : public parPopup {
 
  public:
   objMoneyPopup();
-
- private:
   std::string text() const override;
 };
 
@@ -133,8 +132,6 @@ class objMoneyLostPopup : public parPopup {
 
  public:
   objMoneyLostPopup();
-
- private:
   std::string text() const override;
 };
 
@@ -145,10 +142,9 @@ class objSavePopup : public parPopup {
   objSavePopup();
   void on_create() override;
 
-  std::string message = "Game Saved";  // its maker says "Save Failed" when the slot could not be written
-
- private:
   std::string text() const override;
+
+  std::string message = "Game Saved";  // its maker says "Save Failed" when the slot could not be written
 };
 
 class objWarpAdvicePopup : public parPopup {
@@ -158,7 +154,5 @@ class objWarpAdvicePopup : public parPopup {
   objWarpAdvicePopup();
   void on_create() override;
   void on_alarm(int number) override;
-
- private:
   std::string text() const override;
 };
