@@ -69,9 +69,9 @@ constexpr std::string_view unknown_name = "??????";
 constexpr std::string_view unknown_text = "????????????";
 
 // Where things stand, from the middle of the layout.
-constexpr double title_y = -104;
+constexpr double title_y = -96;
 constexpr std::array<double, 3> column_x{-140, -22, 96};
-constexpr double columns_y = -76;
+constexpr double columns_y = -72;
 constexpr double line_height = 9;
 constexpr int heading_lines = 2;
 constexpr double selector_gap = 11;
@@ -118,8 +118,8 @@ constexpr std::array<WhipFace, 5> faces{{
 }  // namespace
 
 std::string completion_text(int items, int enemies, int bosses) {
-  return "Items: " + std::to_string(items) + "%" + "  |  " + "Enemies: " + std::to_string(2 * enemies) + "%" +
-         "  |  " + "Bosses: " + std::to_string(10 * bosses) + "%";
+  return "Items: " + std::to_string(items) + "%" + "  |  " + "Enemies: " + std::to_string(2 * enemies) + "%" + "  |  " +
+         "Bosses: " + std::to_string(10 * bosses) + "%";
 }
 
 // ---- The inventory ----

@@ -36,16 +36,15 @@ std::string icon(std::string_view verb) { return input::icon(verb); }
 
 void write_upgrade_texts() {
   global.message_lifemaxup = "LIFE MAX UP\nMaximum HP increased by 1. HP fully restored.";
-  global.message_heartmaxup = "HEART MAX UP\nMaximum number of hearts increased by 5. Press " + icon("subweapon") +
-                              " to use sub-weapons.";
+  global.message_heartmaxup =
+      "HEART MAX UP\nMaximum number of hearts increased by 5. Press " + icon("subweapon") + " to use sub-weapons.";
   global.message_whipaim = "DYNAMIC STRIKE\nAim your whip in 8 directions. Hold a direction and press " +
                            icon("attack") + ". Hold " + icon("aimlock") + " to prevent movement while aiming.";
   global.message_slide = "BREEZEY SLIDE\nPass through tight spaces with an unoffensive slide. Hold " + icon("down") +
                          " and press " + icon("jump") + " while on the ground. Hold " + icon("down") +
                          " to slide continuously.";
-  global.message_morningstar =
-      "MORNING STAR\nElongated chain whip that can break certain types of blocks. Press " + icon("attack") +
-      " to strike with the whip.";
+  global.message_morningstar = "MORNING STAR\nElongated chain whip that can break certain types of blocks. Press " +
+                               icon("attack") + " to strike with the whip.";
   global.message_walljump = "GRIPPING CLAWS\nSlides down walls and grants the ability to wall-jump. Press " +
                             icon("jump") + " while holding a direction against a wall.";
   global.message_groundpound = "BRIDGE SNAPPER\nDestroy thin blocks with an offensive dive move. Hold " + icon("down") +

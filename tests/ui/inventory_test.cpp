@@ -55,8 +55,8 @@ TEST(Inventory, UpAndDownWalkTheEntriesLeftAndRightJumpAColumn) {
     int to;
   };
   const Case cases[] = {
-      {3, "down", 4}, {8, "up", 7},    {0, "up", 0},     {11, "down", 11}, {9, "right", 11},
-      {2, "left", 0}, {5, "right", 9}, {6, "left", 2},   {10, "right", 11}, {1, "left", 0},
+      {3, "down", 4}, {8, "up", 7},    {0, "up", 0},   {11, "down", 11},  {9, "right", 11},
+      {2, "left", 0}, {5, "right", 9}, {6, "left", 2}, {10, "right", 11}, {1, "left", 0},
   };
   PlayRun run;
   objInventoryMenu& inventory = open_inventory(run);
@@ -67,9 +67,9 @@ TEST(Inventory, UpAndDownWalkTheEntriesLeftAndRightJumpAColumn) {
     EXPECT_EQ(inventory.selection, c.to);
   }
   // Every upgrade owned, the marked one's text beneath.
-  for (bool* owned : {&global.morningstar, &global.flame_whip, &global.ice_whip, &global.thunder_whip,
-                      &global.whip_aim, &global.dubble_jump, &global.ground_pound, &global.water_armor,
-                      &global.slide, &global.walljump, &global.dash, &global.super_slide}) {
+  for (bool* owned : {&global.morningstar, &global.flame_whip, &global.ice_whip, &global.thunder_whip, &global.whip_aim,
+                      &global.dubble_jump, &global.ground_pound, &global.water_armor, &global.slide, &global.walljump,
+                      &global.dash, &global.super_slide}) {
     *owned = true;
   }
   inventory.selection = 9;
@@ -97,6 +97,31 @@ TEST(Inventory, AcceptDoesNothingCancelOrPauseComesBackToThePauseWithInventoryMa
     run.step(2);
     EXPECT_TRUE(run.hero_at_play());
   }
+}
+
+// In a room wider than the view of the narrowest mode both screens are shrunk whole into the view.
+TEST(Inventory, BothScreensFitTheWidestAndTheNarrowestView) {
+  struct Mode {
+    int index;
+    const char* name;
+  };
+  for (const Mode mode : {Mode{0, "widest"}, Mode{4, "narrowest"}}) {
+    PlayRun run;
+    global.video_aspect = mode.index;
+    global.flame_whip = global.morningstar = true;
+    open_inventory(run);
+    run.step(20);
+    run.shot(std::string("inventory-") + mode.name);
+    run.press("cancel");
+    run.press("cancel");
+    run.step(5);
+    ASSERT_TRUE(run.hero_at_play());
+    run.press("swap");
+    ASSERT_TRUE(run.world().exists(types::objWhipMenu));
+    run.step(5);
+    run.shot(std::string("whip-menu-") + mode.name);
+  }
+  global.video_aspect = 1;
 }
 
 // ---- The whip menu ----
