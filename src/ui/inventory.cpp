@@ -27,10 +27,7 @@ constexpr double frames_per_second = 60;
 // The view's shade over the frame before the screen, which is drawn as it was.
 void draw_frozen_frame(GameObject& self, const Picture& picture) {
   self.scrViewData();
-  if (picture) {
-    const View& view = world().view;
-    canvas.picture(picture, view.x, view.y);
-  }
+  draw_last_frame(picture);
   canvas.sprite_tiled_area(sprSpriteShutters, shade_frame, self.xview, self.yview, self.xview, self.yview,
                            self.xview + self.wview - 1, self.yview + self.hview - 1);
 }

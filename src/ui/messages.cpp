@@ -113,14 +113,13 @@ const PopupKind warp_advice_kind{-5, -0.0001, 120, fntCritical, Ink::white, Ink:
 
 std::string whole(double amount) { return std::to_string(std::llround(amount)); }
 
-// The frame before a screen, shown behind it as it was.
+}  // namespace
+
 void draw_last_frame(const Picture& picture) {
   if (!picture) return;
   const View& view = world().view;
   canvas.picture(picture, view.x, view.y);
 }
-
-}  // namespace
 
 void item_messages() { write_upgrade_texts(); }
 

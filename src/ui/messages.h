@@ -10,6 +10,9 @@
 // Writes the fourteen upgrade texts again from the current bindings, so that their button icons follow them.
 void item_messages();
 
+// The frame before a screen, behind it from the view's top-left corner, one picture pixel per view pixel.
+void draw_last_frame(const Picture& picture);
+
 // Screens are laid out for the safe area, 400 × 224. Where the view is narrower, such a layout is drawn into a
 // picture of its own size and shrunk into the middle band of the view, as a one-screen room is; otherwise it is drawn
 // straight into the view, centred on it.
