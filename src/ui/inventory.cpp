@@ -67,13 +67,13 @@ constexpr std::string_view unknown_text = "????????????";
 
 // Where things stand, from the middle of the layout.
 constexpr double title_y = -96;
-constexpr std::array<double, 3> column_x{-140, -22, 96};
-constexpr double columns_y = -72;
+constexpr std::array<double, 3> column_x{-146, -28, 90};
+constexpr double columns_y = -66;
 constexpr double line_height = 9;
 constexpr int heading_lines = 2;
 constexpr double selector_gap = 11;
 constexpr double selector_drop = 4;  // the arrow's middle below a line's top
-constexpr double description_y = 36;
+constexpr double description_y = 40;
 constexpr int description_wrap = 320;
 constexpr double completion_y = 94;
 
@@ -175,6 +175,7 @@ void objInventoryMenu::on_draw() {
   const Vec middle = layout.begin(*this);
   canvas.font = fntMessage;
   canvas.valign = VAlign::top;
+  canvas.sprite(sprInventoryPanel, 0, middle.x, middle.y);
   centred_text(middle.x, middle.y + title_y, color::white, nes_yellow, "INVENTORY");
   for (std::size_t column = 0; column < columns.size(); ++column) {
     draw_text_outline(middle.x + column_x[column], middle.y + columns_y, color::black, color::white, columns[column]);
