@@ -57,10 +57,18 @@ void objEnemyDragonSkullCannon::behave() {
   startle();
 }
 
-// Cannons are no floor to the terrain, so one on another is stopped and lifted out of it by hand.
+// Cannons are no floor to the terrain, so one on another is stopped and lifted out of it by hand. Only the upper of
+// two is lifted: were the lower one lifted too, it would climb into the upper, and the two would rise for ever.
 void objEnemyDragonSkullCannon::settle_on_the_stack() {
   if (world().meeting(*this, x, y + 1, info())) yspeed = 0;
-  for (int lift = 0; lift < most_lift && world().meeting(*this, x, y, info()); ++lift) y -= 1;
+  for (int lift = 0; lift < most_lift && sits_in_one_below(); ++lift) y -= 1;
+}
+
+bool objEnemyDragonSkullCannon::sits_in_one_below() const {
+  for (const Instance* other : world().instances_at(*this, x, y, info())) {
+    if (other->y >= y) return true;
+  }
+  return false;
 }
 
 bool objEnemyDragonSkullCannon::hero_within(double across) const {

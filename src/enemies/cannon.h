@@ -26,6 +26,7 @@ class objEnemyDragonSkullCannon : public parEnemy {
 
  private:
   void settle_on_the_stack();
+  bool sits_in_one_below() const;
   void patrol();
   void stare();
   void machinegun();
