@@ -157,4 +157,24 @@ TEST_F(StoneTest, TheDemonsShotFliesLevelTowardTheHeroAndBurnsOutOrBreaksOnAWall
   EXPECT_TRUE(global.savedata.empty());
 }
 
+TEST_F(StoneTest, TheseKindsAndWhatTheyThrowMindNoHeroNoRoomAndNoScale) {
+  // The Stone Man, the demon, the cursed walkers, the cannon, and all they shed, throw and breathe.
+  world.remove(hero());
+  for (const std::string_view name :
+       {"objEnemyStoneMan", "objEnemyLesserDemon", "objEnemyLesserDemonBullet", "objEnemyStainedGlassGhost",
+        "objEnemyStainedGlass", "objEnemyMummyMan", "objEnemyMummyManWrap", "objEnemyBurningMan",
+        "objEnemyBurningManBullet", "objEnemyDragonSkullCannon", "objEnemyDragonSkullBullet",
+        "objEnemyDragonSkullFlame"}) {
+    const TypeInfo* type = types::find(name);
+    ASSERT_NE(type, nullptr) << name;
+    for (const double at : {300.0, -42069.0}) {
+      auto& one = static_cast<parEnemy&>(*world.create(*type, at, at < 0 ? at : floor_y));
+      one.image_xscale = 0;
+      step({}, 400);
+      EXPECT_LT(world.count(parEnemy::info()), 40) << name << " at " << at;
+      clear();
+    }
+  }
+}
+
 }  // namespace
