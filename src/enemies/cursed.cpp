@@ -1,6 +1,7 @@
 #include "enemies/cursed.h"
 
 #include <cmath>
+#include <limits>
 
 #include "assets/sprites/enemies/ghosts.h"
 #include "hero/handovers.h"
@@ -41,14 +42,16 @@ constexpr int shards_per_hurt = 2;
 constexpr double breaks_above = 24;  // where the last shards fly from
 
 // The four stages of its cracking: the life at or below which it shows one, how it looks and how fast it walks.
+// Each stage is chosen afresh from the life, the last that applies winning.
 struct Crack {
   double life_to;
   Sprite look;
   double animation;
   double walkspeed;  // 0: as it was made
 };
+constexpr double whole_life = std::numeric_limits<double>::infinity();
 constexpr std::array<Crack, 4> cracks{{
-    {64, sprStainedGlassGhostA, 1, 0},
+    {whole_life, sprStainedGlassGhostA, 1, 0},
     {48, sprStainedGlassGhostB, 1.25, 0.6},
     {32, sprStainedGlassGhostC, 1.5, 0.8},
     {16, sprStainedGlassGhostD, 2, 1},
@@ -78,10 +81,10 @@ void objEnemyStainedGlassGhost::shed_shards() {
 }
 
 void objEnemyStainedGlassGhost::take_stage() {
-  for (std::size_t crack = 0; crack < cracks.size(); ++crack) {
-    if (crack > 0 && hp > cracks[crack].life_to) continue;
-    sprite_set(cracks[crack].look, cracks[crack].animation);
-    if (cracks[crack].walkspeed > 0) walkspeed = cracks[crack].walkspeed;
+  for (const Crack& crack : cracks) {
+    if (hp > crack.life_to) continue;
+    sprite_set(crack.look, crack.animation);
+    if (crack.walkspeed > 0) walkspeed = crack.walkspeed;
   }
 }
 
