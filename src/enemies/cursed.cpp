@@ -1,9 +1,9 @@
 #include "enemies/cursed.h"
 
 #include <cmath>
-#include <limits>
 
 #include "assets/sprites/enemies/ghosts.h"
+#include "enemies/stone.h"
 #include "hero/handovers.h"
 #include "platform/base/random.h"
 
@@ -41,16 +41,8 @@ namespace {
 constexpr int shards_per_hurt = 2;
 constexpr double breaks_above = 24;  // where the last shards fly from
 
-// The four stages of its cracking: the life at or below which it shows one, how it looks and how fast it walks.
-// Each stage is chosen afresh from the life, the last that applies winning.
-struct Crack {
-  double life_to;
-  Sprite look;
-  double animation;
-  double walkspeed;  // 0: as it was made
-};
-constexpr double whole_life = std::numeric_limits<double>::infinity();
-constexpr std::array<Crack, 4> cracks{{
+// The four stages of its cracking, each faster than the last.
+constexpr std::array<Crumble, 4> cracks{{
     {whole_life, sprStainedGlassGhostA, 1, 0},
     {48, sprStainedGlassGhostB, 1.25, 0.6},
     {32, sprStainedGlassGhostC, 1.5, 0.8},
@@ -69,7 +61,7 @@ void objEnemyStainedGlassGhost::on_create() {
 void objEnemyStainedGlassGhost::behave() {
   walk_on();
   if (i_frames == 1) shed_shards();
-  take_stage();
+  take_stage(*this, walkspeed, cracks);
 }
 
 // The last frame of a hurt: glass flies, unless the room is already full of it.
@@ -78,14 +70,6 @@ void objEnemyStainedGlassGhost::shed_shards() {
     if (world().count(objEnemyStainedGlass::info()) < most_shards) world().create<objEnemyStainedGlass>(x, y);
   }
   handover::sound("sndGlassBreak");
-}
-
-void objEnemyStainedGlassGhost::take_stage() {
-  for (const Crack& crack : cracks) {
-    if (hp > crack.life_to) continue;
-    sprite_set(crack.look, crack.animation);
-    if (crack.walkspeed > 0) walkspeed = crack.walkspeed;
-  }
 }
 
 void objEnemyStainedGlassGhost::on_destroy() {

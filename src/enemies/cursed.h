@@ -31,7 +31,6 @@ class objEnemyStainedGlassGhost : public CursedWalker {
 
  private:
   void shed_shards();
-  void take_stage();
 };
 
 // A piece of glass: it bursts away from the hero, hangs in the air a while, then flies at him.

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <limits>
 
 #include "assets/sprites/enemies/stone.h"
 #include "hero/handovers.h"
@@ -27,16 +26,8 @@ constexpr int rare_drop_odds = 30;  // one drop in 31 is left
 constexpr int rare_drop_number = 3;
 constexpr double demon_below = 4;
 
-// The four stages of its crumbling: the life at or below which it shows one, how it looks and how fast it walks.
-// Each stage is chosen afresh from the life, the last that applies winning.
-struct Stage {
-  double life_to;
-  Sprite look;
-  double animation;
-  double walkspeed;  // 0: as it was made
-};
-constexpr double whole_life = std::numeric_limits<double>::infinity();
-constexpr std::array<Stage, 4> stages{{
+// The four stages of its crumbling, each faster than the last.
+constexpr std::array<Crumble, 4> stages{{
     {whole_life, sprStoneManA, 1, 0},
     {24, sprStoneManB, 1.5, 1},
     {16, sprStoneManC, 2, 1.2},
@@ -71,7 +62,7 @@ void objEnemyStoneMan::behave() {
   turn_at_ledge(turn_ahead, turn_drop);
   hop_under_a_jump();
   if (!on_ground()) xspeed = 0;
-  take_stage();
+  take_stage(*this, walkspeed, stages);
 }
 
 // It hops at a hero who jumps over it close by.
@@ -80,14 +71,6 @@ void objEnemyStoneMan::hop_under_a_jump() {
   if (!hero || hero->yspeed == 0 || hero->y >= y - 1 || !on_ground() || hero_apart() >= hop_within) return;
   yspeed = -hop_up;
   handover::sound("sndDrip");
-}
-
-void objEnemyStoneMan::take_stage() {
-  for (const Stage& stage : stages) {
-    if (hp > stage.life_to) continue;
-    sprite_set(stage.look, stage.animation);
-    if (stage.walkspeed > 0) walkspeed = stage.walkspeed;
-  }
 }
 
 // Whether its life has fallen past the mark of the stage that it still shows.

@@ -4,8 +4,30 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <limits>
 
 #include "core/parents.h"
+
+// A stage of a kind that breaks up as it is hurt: the life at or below which it shows, its look, and the speeds of
+// its animation and its walk (a walk of 0 keeps the one it was made with). The first stage is its whole life.
+struct Crumble {
+  double life_to;
+  Sprite look;
+  double animation;
+  double walkspeed;
+};
+inline constexpr double whole_life = std::numeric_limits<double>::infinity();
+
+// Shows the stage that its life has come to: each is chosen afresh, the last that applies winning.
+template <std::size_t N>
+void take_stage(parEnemy& self, double& walkspeed, const std::array<Crumble, N>& stages) {
+  for (const Crumble& stage : stages) {
+    if (self.hp > stage.life_to) continue;
+    self.sprite_set(stage.look, stage.animation);
+    if (stage.walkspeed > 0) walkspeed = stage.walkspeed;
+  }
+}
 
 class objEnemyStoneMan : public parEnemy {
   DECLARE_TYPE(objEnemyStoneMan, parEnemy)
@@ -28,7 +50,6 @@ class objEnemyStoneMan : public parEnemy {
 
  private:
   void hop_under_a_jump();
-  void take_stage();
   bool crumbled_past_its_stage() const;
 };
 
