@@ -171,8 +171,8 @@ class parEnemy : public GameObject {
   bool ledge_ahead(int direction, double ahead, double drop) const;
   // Ground that ends or a wall, `ahead` pixels that way and `drop` pixels down.
   bool ledge_or_wall(int direction, double ahead, double drop) const;
-  // A walker turns round at a ledge or a wall.
-  void turn_at_ledge();
+  // A walker turns round at a ledge or a wall; most look 4 pixels ahead for a drop of 9.
+  void turn_at_ledge(double ahead = 4, double drop = 9);
   // A pacer stops there.
   void stop_at_ledge();
   // Speeds up in its facing while slower than `top`.
@@ -190,6 +190,8 @@ class parEnemy : public GameObject {
   void start_script(int first_state);
   // What a shot or a loose part starts as: free of the room's edges and one hit from breaking.
   void part_defaults();
+  // Whether the drop that the loot roll chose is left; a kind that rarely drops says no more often.
+  virtual bool lets_drop() { return true; }
 
  private:
   void hurt_by(parWeapon& weapon) { scrEnemyHurt(weapon); }

@@ -149,7 +149,7 @@ void parEnemy::on_destroy() {
 
 void parEnemy::drop_loot() {
   const std::string_view drop = loot_for_roll(rng::whole(0, loot_roll_top));
-  if (drop.empty()) return;
+  if (drop.empty() || !lets_drop()) return;
   if (equipped(global.cursed_card) && drop != "objItemPotRoast") {
     for (const double throw_speed : {cursed_throw, -cursed_throw}) {
       Instance* copy = handover::create(drop, x, y);
@@ -238,9 +238,7 @@ bool parEnemy::ledge_or_wall(int direction, double ahead, double drop) const {
   return ledge || wall;
 }
 
-void parEnemy::turn_at_ledge() {
-  constexpr double ahead = 4;
-  constexpr double drop = 9;
+void parEnemy::turn_at_ledge(double ahead, double drop) {
   if (ledge_or_wall(facing(), ahead, drop)) {
     image_xscale = -image_xscale;
     xspeed = 0;

@@ -2,6 +2,8 @@
 // hero, and a death to a weapon counted once, on each difficulty and under the stopwatch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -38,6 +40,7 @@ struct Kind {
   double at_x = 180;
   // The stopwatch stops the runtime's own motion each frame, so what leaps by it never leaves the water.
   int states_under_stopwatch = 0;  // 0: all of them
+  bool splits = false;             // its halves may fall to the same lash, each a kill of its own
 };
 
 const std::vector<Kind> kinds{
@@ -70,6 +73,12 @@ const std::vector<Kind> kinds{
     {"objEnemyFishman", 4, 3, 5, 192, waterway_room, waterway_hero_y, waterway, 180, 2},
     {"objEnemySkeledragon", 40, 12, 4, hero_y - 24},
     {"objEnemyWaterBlob", 1, 26, 2, hero_y, room, hero_y, nullptr, 150},
+    {.type = "objEnemyStoneMan", .life = 32, .number = 17, .states = 1, .splits = true},
+    {"objEnemyLesserDemon", 32, 32, 4},
+    {"objEnemyStainedGlassGhost", 64, 8, 1},
+    {"objEnemyMummyMan", 20, 21, 1},
+    {"objEnemyBurningMan", 32, 48, 1},
+    {"objEnemyDragonSkullCannon", 24, 7, 3},
 };
 
 constexpr int frame_limit = 3000;
@@ -106,12 +115,16 @@ void live_through(const Kind& kind, Play play) {
   EXPECT_EQ(enemy->enemy_number, kind.number) << where;
 
   bool hurt_him = false;
+  std::map<std::uint64_t, Ref<parEnemy>> of_its_kind;  // the halves of a kind that splits
   auto frame = [&](int number) {
     if (play.stopwatch) global.timestop = frame_limit * 2 - number;  // counted down as the game does
     driver.step();
     if (global.hp < global.hp_max) hurt_him = true;
     global.hp = global.hp_max;  // he lives to see it all
     if (enemy) seen.insert(enemy->AI);
+    if (kind.splits) {
+      for (Instance* one : world.all(*type)) of_its_kind.emplace(one->serial(), static_cast<parEnemy*>(one));
+    }
   };
   int number = 0;
   const int states = play.stopwatch && kind.states_under_stopwatch ? kind.states_under_stopwatch : kind.states;
@@ -148,7 +161,8 @@ void live_through(const Kind& kind, Play play) {
   for (int after = 0; after < 30; ++after) frame(number++);
   const std::string key = "bestiary" + std::to_string(kind.number);
   ASSERT_TRUE(global.savedata.contains(key)) << where;
-  EXPECT_EQ(global.savedata[key].number(), 1) << where;
+  const auto fallen = std::ranges::count_if(of_its_kind, [](const auto& one) { return !one.second; });
+  EXPECT_EQ(global.savedata[key].number(), kind.splits ? fallen : 1) << where;
   // A carrier's passenger may fall to the same lash: the collection counts every kind killed, each once.
   int kinds_killed = 0;
   for (int number = 0; number < 50; ++number)
