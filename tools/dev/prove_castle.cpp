@@ -1,0 +1,501 @@
+// The rooms' searches joined into the castle's graph, and the checks on it.
+#include "dev/prove_castle.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <sstream>
+
+std::string describe(const ProofFault& fault) {
+  return fault.room + " at (" + std::to_string(fault.at.x) + ", " + std::to_string(fault.at.y) + ") with " +
+         upgrade_names(fault.owned) + ": " + fault.what;
+}
+
+namespace {
+constexpr int stage_count = int(way_upgrades.size()) + 1;
+
+// Where the game puts him in a room of its own accord (the first room's start), before the doors' arrivals.
+std::vector<Place> starts_in(Room room) {
+  std::vector<Place> starts;
+  for (const Placement& placement : room->placements) {
+    if (placement.type == "objTovin") starts.push_back({placement.x, placement.y});
+  }
+  for (const Place at : arrivals_into(room)) {
+    if (std::find(starts.begin(), starts.end(), at) == starts.end()) starts.push_back(at);
+  }
+  return starts;
+}
+}  // namespace
+
+RoomProof search_stages(Room room) {
+  const auto began = std::chrono::steady_clock::now();
+  RoomProof proof{std::string(room.name()), starts_in(room), {}, 0};
+  for (int stage = 0; stage < stage_count; ++stage) {
+    auto& searches = proof.stages.emplace_back();
+    for (const Place at : proof.arrivals) searches.push_back(search_room(room, at, first_upgrades(stage)));
+  }
+  proof.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  return proof;
+}
+
+namespace {
+// Doors and pickups reached in one search, as one list of flags.
+std::vector<bool> reached(const RoomSearch& search) {
+  std::vector<bool> all = search.door_reached;
+  all.insert(all.end(), search.pickup_reached.begin(), search.pickup_reached.end());
+  return all;
+}
+
+bool covers(const std::vector<bool>& more, const std::vector<bool>& less) {
+  for (std::size_t i = 0; i < less.size() && i < more.size(); ++i) {
+    if (less[i] && !more[i]) return false;
+  }
+  return true;
+}
+}  // namespace
+
+std::vector<ProofFault> room_faults(const RoomProof& proof) {
+  std::vector<ProofFault> faults;
+  const auto add = [&](Place at, Upgrades owned, const std::string& what) {
+    for (const ProofFault& fault : faults) {
+      if (fault.at == at && fault.what == what) return;
+    }
+    faults.push_back({proof.room, at, owned, what});
+  };
+  if (proof.arrivals.empty()) {
+    add({}, 0, "no door leads into the room");
+    return faults;
+  }
+  const RoomSearch& any = proof.stages.front().front();
+  std::vector<bool> doors(any.doors.size(), false);
+  std::vector<bool> pickups(any.pickups.size(), false);
+  for (int stage = 0; stage < stage_count; ++stage) {
+    const Upgrades owned = first_upgrades(stage);
+    for (std::size_t a = 0; a < proof.arrivals.size(); ++a) {
+      const RoomSearch& search = proof.stages[stage][a];
+      if (!search.arrival_clear) add(proof.arrivals[a], owned, "the arrival is not clear, or he cannot land from it");
+      for (const Place at : search.leaks) add(at, owned, "he leaves the room from here but by a door");
+      for (const Place at : search.dead_ends) add(at, owned, "he can stand here but reach no door from it");
+      for (std::size_t d = 0; d < doors.size() && d < search.door_reached.size(); ++d) {
+        doors[d] = doors[d] || search.door_reached[d];
+      }
+      for (std::size_t p = 0; p < pickups.size() && p < search.pickup_reached.size(); ++p) {
+        pickups[p] = pickups[p] || search.pickup_reached[p];
+      }
+    }
+  }
+  for (std::size_t d = 0; d < doors.size(); ++d) {
+    if (!doors[d]) add(any.doors[d].at, all_upgrades, "the door to " + any.doors[d].to + " cannot be reached");
+  }
+  for (std::size_t p = 0; p < pickups.size(); ++p) {
+    if (!pickups[p]) add(any.pickups[p].at, all_upgrades, "the " + any.pickups[p].type + " cannot be reached");
+  }
+  // A lock guards something: once its key is owned, more is reached than before.
+  for (const ProofBlock& lock : any.locks) {
+    int key = 0;
+    while (key < int(way_upgrades.size()) && !(lock.key & (1u << key))) ++key;
+    if (key + 1 >= stage_count) continue;
+    bool opened = false;
+    bool guards = false;
+    for (std::size_t a = 0; a < proof.arrivals.size(); ++a) {
+      const RoomSearch& with = proof.stages[key + 1][a];
+      if (std::find(with.broken.begin(), with.broken.end(), lock.at) == with.broken.end()) continue;
+      opened = true;
+      guards = guards || !covers(reached(proof.stages[key][a]), reached(with));
+    }
+    if (opened && !guards) {
+      add(lock.at, first_upgrades(key),
+          "the " + lock.type + " opens nothing that is not reached without " + way_upgrades[key].title);
+    }
+  }
+  std::set<std::string> keys;
+  for (const std::string& key : any.keys) {
+    if (!keys.insert(key).second) add({}, 0, "two things share the collected key " + key);
+  }
+  return faults;
+}
+
+// ---- Searching the rooms in several processes at once ----
+
+namespace {
+
+void put(std::ostream& out, const std::string& text) { out << text.size() << ':' << text << ' '; }
+std::string take(std::istream& in) {
+  std::size_t size = 0;
+  char colon = 0;
+  in >> size >> colon;
+  std::string text(size, '\0');
+  in.read(text.data(), std::streamsize(size));
+  return text;
+}
+void put(std::ostream& out, Place at) { out << at.x << ' ' << at.y << ' '; }
+Place take_place(std::istream& in) {
+  Place at;
+  in >> at.x >> at.y;
+  return at;
+}
+void put(std::ostream& out, const std::vector<Place>& places) {
+  out << places.size() << ' ';
+  for (const Place at : places) put(out, at);
+}
+std::vector<Place> take_places(std::istream& in) {
+  std::size_t size = 0;
+  in >> size;
+  std::vector<Place> places;
+  for (std::size_t i = 0; i < size; ++i) places.push_back(take_place(in));
+  return places;
+}
+void put(std::ostream& out, const std::vector<bool>& flags) {
+  out << flags.size() << ' ';
+  for (const bool flag : flags) out << flag << ' ';
+}
+std::vector<bool> take_flags(std::istream& in) {
+  std::size_t size = 0;
+  in >> size;
+  std::vector<bool> flags;
+  for (std::size_t i = 0; i < size; ++i) {
+    int flag = 0;
+    in >> flag;
+    flags.push_back(flag != 0);
+  }
+  return flags;
+}
+
+void put(std::ostream& out, const RoomSearch& search) {
+  out << search.doors.size() << ' ';
+  for (const ProofDoor& door : search.doors) {
+    put(out, door.at);
+    put(out, door.to);
+    put(out, door.arrival);
+  }
+  out << search.pickups.size() << ' ';
+  for (const ProofThing& thing : search.pickups) {
+    put(out, thing.type);
+    put(out, thing.at);
+  }
+  out << search.enemy_kinds.size() << ' ';
+  for (const int kind : search.enemy_kinds) out << kind << ' ';
+  out << search.keys.size() << ' ';
+  for (const std::string& key : search.keys) put(out, key);
+  out << search.locks.size() << ' ';
+  for (const ProofBlock& lock : search.locks) {
+    put(out, lock.type);
+    put(out, lock.at);
+    out << lock.key << ' ';
+  }
+  out << search.arrival_clear << ' ';
+  put(out, search.door_reached);
+  put(out, search.pickup_reached);
+  put(out, search.dead_ends);
+  put(out, search.leaks);
+  put(out, search.broken);
+  out << search.places << ' ' << search.frames << '\n';
+}
+
+RoomSearch take_search(std::istream& in) {
+  RoomSearch search;
+  std::size_t size = 0;
+  in >> size;
+  for (std::size_t i = 0; i < size; ++i) {
+    ProofDoor door;
+    door.at = take_place(in);
+    door.to = take(in);
+    door.arrival = take_place(in);
+    search.doors.push_back(door);
+  }
+  in >> size;
+  for (std::size_t i = 0; i < size; ++i) {
+    ProofThing thing;
+    thing.type = take(in);
+    thing.at = take_place(in);
+    search.pickups.push_back(thing);
+  }
+  in >> size;
+  search.enemy_kinds.resize(size);
+  for (int& kind : search.enemy_kinds) in >> kind;
+  in >> size;
+  for (std::size_t i = 0; i < size; ++i) search.keys.push_back(take(in));
+  in >> size;
+  for (std::size_t i = 0; i < size; ++i) {
+    ProofBlock lock;
+    lock.type = take(in);
+    lock.at = take_place(in);
+    in >> lock.key;
+    search.locks.push_back(lock);
+  }
+  in >> search.arrival_clear;
+  search.door_reached = take_flags(in);
+  search.pickup_reached = take_flags(in);
+  search.dead_ends = take_places(in);
+  search.leaks = take_places(in);
+  search.broken = take_places(in);
+  in >> search.places >> search.frames;
+  return search;
+}
+
+void put(std::ostream& out, const RoomProof& proof) {
+  put(out, proof.room);
+  put(out, proof.arrivals);
+  out << proof.seconds << '\n';
+  for (const auto& searches : proof.stages) {
+    for (const RoomSearch& search : searches) put(out, search);
+  }
+}
+
+RoomProof take_proof(std::istream& in) {
+  RoomProof proof;
+  proof.room = take(in);
+  proof.arrivals = take_places(in);
+  in >> proof.seconds;
+  for (int stage = 0; stage < stage_count; ++stage) {
+    auto& searches = proof.stages.emplace_back();
+    for (std::size_t a = 0; a < proof.arrivals.size(); ++a) searches.push_back(take_search(in));
+  }
+  return proof;
+}
+
+// Each worker is a process of its own, since the game's state is the program's; it writes its rooms to a file.
+std::vector<RoomProof> search_all(const std::vector<Room>& rooms, int workers) {
+  workers = std::max(1, std::min(workers, int(rooms.size())));
+  std::vector<std::FILE*> files;
+  std::vector<pid_t> children;
+  std::fflush(nullptr);
+  for (int worker = 0; worker < workers; ++worker) {
+    std::FILE* file = std::tmpfile();
+    if (!file) throw std::runtime_error("prove: no room for a worker's results");
+    files.push_back(file);
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("prove: could not start a worker");
+    if (child == 0) {
+      std::ostringstream out;
+      for (std::size_t i = std::size_t(worker); i < rooms.size(); i += std::size_t(workers)) {
+        put(out, search_stages(rooms[i]));
+      }
+      const std::string text = out.str();
+      const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
+      _exit(written ? 0 : 1);
+    }
+    children.push_back(child);
+  }
+  std::vector<RoomProof> proofs;
+  for (int worker = 0; worker < workers; ++worker) {
+    int status = 0;
+    waitpid(children[worker], &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("prove: a worker failed");
+    std::FILE* file = files[worker];
+    std::rewind(file);
+    std::string text;
+    char buffer[65536];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, got);
+    std::fclose(file);
+    std::istringstream in(text);
+    for (std::size_t i = std::size_t(worker); i < rooms.size(); i += std::size_t(workers)) {
+      proofs.push_back(take_proof(in));
+      if (!in) throw std::runtime_error("prove: a worker's results are cut short");
+    }
+  }
+  return proofs;
+}
+
+// ---- The castle's graph: a node is a room and one of its arrivals ----
+
+struct Graph {
+  std::vector<RoomProof> rooms;
+  std::map<std::string, int> by_name;
+
+  int node(int room, int arrival) const { return room * 64 + arrival; }
+  // The arrival of `room` nearest the place a door names, or -1.
+  int arrival_of(const std::string& room, Place at) const {
+    const auto found = by_name.find(room);
+    if (found == by_name.end()) return -1;
+    const auto& arrivals = rooms[found->second].arrivals;
+    for (std::size_t a = 0; a < arrivals.size(); ++a) {
+      if (arrivals[a] == at) return found->second * 64 + int(a);
+    }
+    return -1;
+  }
+  const RoomSearch& search(int node, int stage) const { return rooms[node / 64].stages[stage][node % 64]; }
+
+  std::vector<int> next(int node, int stage) const {
+    std::vector<int> found;
+    const RoomSearch& at = search(node, stage);
+    for (std::size_t d = 0; d < at.doors.size(); ++d) {
+      if (!at.door_reached[d]) continue;
+      const int beyond = arrival_of(at.doors[d].to, at.doors[d].arrival);
+      if (beyond >= 0) found.push_back(beyond);
+    }
+    return found;
+  }
+  // Whether a door reached from the node leads into a room not laid out yet.
+  bool leads_to_missing(int node, int stage) const {
+    const RoomSearch& at = search(node, stage);
+    for (std::size_t d = 0; d < at.doors.size(); ++d) {
+      if (at.door_reached[d] && !by_name.contains(at.doors[d].to)) return true;
+    }
+    return false;
+  }
+  std::vector<int> reach(const std::vector<int>& from, int stage) const {
+    std::set<int> seen(from.begin(), from.end());
+    std::vector<int> queue(from.begin(), from.end());
+    for (std::size_t done = 0; done < queue.size(); ++done) {
+      for (int beyond : next(queue[done], stage)) {
+        if (seen.insert(beyond).second) queue.push_back(beyond);
+      }
+    }
+    return queue;
+  }
+  // The nodes from which one of the wanted nodes can be reached.
+  std::set<int> reaching(const std::vector<int>& nodes, const std::set<int>& wanted, int stage) const {
+    std::map<int, std::vector<int>> back;
+    for (int node : nodes) {
+      for (int beyond : next(node, stage)) back[beyond].push_back(node);
+    }
+    std::set<int> found(wanted.begin(), wanted.end());
+    std::vector<int> queue(wanted.begin(), wanted.end());
+    for (std::size_t done = 0; done < queue.size(); ++done) {
+      for (int from : back[queue[done]]) {
+        if (found.insert(from).second) queue.push_back(from);
+      }
+    }
+    return found;
+  }
+  // The nodes of `nodes` from which a pickup of `type` is taken, and where it lies.
+  std::set<int> taking(const std::vector<int>& nodes, const std::string& type, int stage) const {
+    std::set<int> found;
+    for (int node : nodes) {
+      const RoomSearch& at = search(node, stage);
+      for (std::size_t p = 0; p < at.pickups.size(); ++p) {
+        if (at.pickups[p].type == type && at.pickup_reached[p]) found.insert(node);
+      }
+    }
+    return found;
+  }
+};
+
+}  // namespace
+
+CastleProof prove_castle(const std::vector<std::string_view>& names, int workers) {
+  CastleProof castle;
+  std::vector<Room> present;
+  for (const std::string_view name : names) {
+    const Room room = Room::find(name);
+    if (room) {
+      present.push_back(room);
+    } else {
+      castle.missing.emplace_back(name);
+    }
+  }
+  castle.rooms = int(present.size());
+  if (present.empty()) return castle;
+  Graph graph;
+  graph.rooms = search_all(present, workers);
+  for (std::size_t r = 0; r < graph.rooms.size(); ++r) {
+    const RoomProof& proof = graph.rooms[r];
+    graph.by_name[proof.room] = int(r);
+    if (proof.seconds > castle.slowest) {
+      castle.slowest = proof.seconds;
+      castle.slowest_room = proof.room;
+    }
+    for (const ProofFault& fault : room_faults(proof)) castle.faults.push_back(fault);
+  }
+  const bool whole = castle.missing.empty();
+
+  // Where each upgrade lies.
+  std::map<std::string, ProofFault> lies;
+  for (const RoomProof& proof : graph.rooms) {
+    if (proof.arrivals.empty()) continue;
+    for (const ProofThing& thing : proof.stages.front().front().pickups) {
+      ++castle.pickups;
+      lies[thing.type] = {proof.room, thing.at, 0, ""};
+    }
+  }
+  std::vector<int> start;
+  if (const auto first = graph.by_name.find("entFrontGate"); first != graph.by_name.end()) {
+    if (!graph.rooms[first->second].arrivals.empty()) start.push_back(graph.node(first->second, 0));
+  }
+  if (start.empty()) {
+    if (whole) castle.faults.push_back({"entFrontGate", {}, 0, "the way through has nowhere to start"});
+    return castle;
+  }
+
+  // The way through: owning the first `stage` upgrades, the next one can be taken, the one after it cannot, and
+  // from everywhere he can go the next one can still be reached.
+  for (int stage = 0; stage < stage_count; ++stage) {
+    const Upgrades owned = first_upgrades(stage);
+    const std::vector<int> nodes = graph.reach(start, stage);
+    const bool open_end = std::any_of(nodes.begin(), nodes.end(), [&](int n) { return graph.leads_to_missing(n, stage); });
+    if (stage + 1 < stage_count) {
+      const std::string later = way_upgrades[stage + 1 < int(way_upgrades.size()) ? stage + 1 : stage].type;
+      if (stage + 1 < int(way_upgrades.size()) && lies.contains(later) && !graph.taking(nodes, later, stage).empty()) {
+        const ProofFault& at = lies[later];
+        castle.faults.push_back({at.room, at.at, owned,
+                                 std::string(way_upgrades[stage + 1].title) + " is taken before " +
+                                     way_upgrades[stage].title + ": a lock opens without its key"});
+      }
+    }
+    std::set<int> wanted;
+    std::string goal;
+    if (stage < int(way_upgrades.size())) {
+      goal = way_upgrades[stage].title;
+      if (!lies.contains(way_upgrades[stage].type)) continue;  // its room is not laid out yet
+      wanted = graph.taking(nodes, way_upgrades[stage].type, stage);
+    } else {
+      goal = "the ending";
+      const auto keep = graph.by_name.find("keeCastleKeep");
+      if (keep == graph.by_name.end()) continue;
+      for (int node : nodes) {
+        if (node / 64 == keep->second) wanted.insert(node);
+      }
+    }
+    if (wanted.empty()) {
+      if (!open_end) {
+        const ProofFault& at = lies.contains(goal) ? lies[goal] : ProofFault{"entFrontGate", {}, 0, ""};
+        castle.faults.push_back({at.room, at.at, owned, goal + " cannot be reached on the way through"});
+      }
+      continue;
+    }
+    const std::set<int> onward = graph.reaching(nodes, wanted, stage);
+    for (int node : nodes) {
+      if (onward.contains(node) || graph.leads_to_missing(node, stage)) continue;
+      const RoomProof& room = graph.rooms[node / 64];
+      castle.faults.push_back({room.room, room.arrivals[node % 64], owned,
+                               "arriving here, " + goal + " can no longer be reached"});
+    }
+  }
+
+  // Everything owned: every pickup, and the kinds that can be met.
+  const int last = stage_count - 1;
+  const std::vector<int> nodes = graph.reach(start, last);
+  std::set<std::pair<std::string, std::pair<int, int>>> taken;
+  std::set<int> kinds;
+  std::set<int> rooms_reached;
+  for (int node : nodes) {
+    const RoomSearch& at = graph.search(node, last);
+    rooms_reached.insert(node / 64);
+    for (std::size_t p = 0; p < at.pickups.size(); ++p) {
+      if (at.pickup_reached[p]) taken.insert({graph.rooms[node / 64].room, {at.pickups[p].at.x, at.pickups[p].at.y}});
+    }
+  }
+  for (int room : rooms_reached) {
+    for (int kind : graph.rooms[room].stages.back().front().enemy_kinds) kinds.insert(kind);
+  }
+  castle.pickups_taken = int(taken.size());
+  castle.kinds = int(kinds.size());
+  if (whole) {
+    if (castle.pickups != 82 || castle.pickups_taken != castle.pickups) {
+      castle.faults.push_back({"entFrontGate", {}, all_upgrades,
+                               std::to_string(castle.pickups_taken) + " of " + std::to_string(castle.pickups) +
+                                   " pickups can be taken, and the castle holds 82"});
+    }
+    if (castle.kinds < 50) {
+      castle.faults.push_back({"entFrontGate", {}, all_upgrades,
+                               "only " + std::to_string(castle.kinds) + " of the 50 enemy kinds can be met"});
+    }
+  }
+  return castle;
+}
