@@ -32,12 +32,27 @@ std::vector<Place> starts_in(Room room) {
 }
 }  // namespace
 
+namespace {
+// Whether owning one more upgrade can change what the room's search finds.
+bool matters(Upgrades upgrade, const RoomSearch& before) {
+  for (const char* movement : {"slide", "walljump", "dubble_jump", "dash", "super_slide"}) {
+    if (upgrade == upgrade_bit(movement)) return true;
+  }
+  if (upgrade == upgrade_bit("water_armor")) return before.water;
+  if (upgrade == upgrade_bit("whip_aim") || upgrade == upgrade_bit("ground_pound")) return before.blocks;
+  return std::any_of(before.locks.begin(), before.locks.end(), [&](const ProofBlock& lock) { return lock.key == upgrade; });
+}
+}  // namespace
+
 RoomProof search_stages(Room room) {
   const auto began = std::chrono::steady_clock::now();
   RoomProof proof{std::string(room.name()), starts_in(room), {}, 0};
   for (int stage = 0; stage < stage_count; ++stage) {
-    auto& searches = proof.stages.emplace_back();
-    for (const Place at : proof.arrivals) searches.push_back(search_room(room, at, first_upgrades(stage)));
+    if (stage > 0 && !proof.arrivals.empty() && !matters(1u << (stage - 1), proof.stages.back().front())) {
+      proof.stages.push_back(proof.stages.back());
+      continue;
+    }
+    proof.stages.push_back(search_room(room, proof.arrivals, first_upgrades(stage)));
   }
   proof.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   return proof;
@@ -80,7 +95,12 @@ std::vector<ProofFault> room_faults(const RoomProof& proof) {
       const RoomSearch& search = proof.stages[stage][a];
       if (!search.arrival_clear) add(proof.arrivals[a], owned, "the arrival is not clear, or he cannot land from it");
       for (const Place at : search.leaks) add(at, owned, "he leaves the room from here but by a door");
-      for (const Place at : search.dead_ends) add(at, owned, "he can stand here but reach no door from it");
+      if (!search.dead_ends.empty() && (stage == 0 || proof.stages[stage - 1][a].dead_ends != search.dead_ends)) {
+        const std::size_t more = search.dead_ends.size() - 1;
+        add(search.dead_ends.front(), owned,
+            "he can stand here but reach no door from it" +
+                (more ? ", nor from " + std::to_string(more) + " places more" : std::string()));
+      }
       for (std::size_t d = 0; d < doors.size() && d < search.door_reached.size(); ++d) {
         doors[d] = doors[d] || search.door_reached[d];
       }

@@ -47,19 +47,18 @@ struct Phase {
 };
 using Programme = std::vector<Phase>;
 
-// The verbs held this frame, after `before` in the last, so that presses and releases follow.
-void hold(const Held& before, const Held& now) {
-  for (const Held* held : {&before, &now}) {
-    std::vector<std::string> verbs;
-    if (held->left) verbs.emplace_back("left");
-    if (held->right) verbs.emplace_back("right");
-    if (held->down) verbs.emplace_back("down");
-    if (held->jump) verbs.emplace_back("jump");
-    if (held->dash) verbs.emplace_back("dash");
-    input::end_frame();
-    input::hold_exactly(verbs);
-    input::begin_frame();
-  }
+// The verbs held this frame. After a jump back to a stored state, one frame of nothing held comes first, so that
+// what the programme holds first is a press.
+void hold(const Held& held) {
+  std::vector<std::string> verbs;
+  if (held.left) verbs.emplace_back("left");
+  if (held.right) verbs.emplace_back("right");
+  if (held.down) verbs.emplace_back("down");
+  if (held.jump) verbs.emplace_back("jump");
+  if (held.dash) verbs.emplace_back("dash");
+  input::end_frame();
+  input::hold_exactly(verbs);
+  input::begin_frame();
 }
 
 Held toward(int side, Held held = {}) {
@@ -128,7 +127,7 @@ Upgrades key_of(const Instance& block) {
 // One room entered for the search, with the hero in it and everything else but its terrain put aside.
 class Search {
  public:
-  Search(Room room, Place arrival, Upgrades owned) : owned_(owned), arrival_(arrival) {
+  Search(Room room, const std::vector<Place>& arrivals, Upgrades owned) : owned_(owned), arrivals_(arrivals) {
     static const bool configured = (configure_controls(), true);
     (void)configured;
     global = Globals{};
@@ -140,17 +139,24 @@ class Search {
     canvas.set_target(picture_);
     world_.enter(room);
     set_aside();
-    hero_ = world_.create<objTovin>(arrival.x, arrival.y);
+    const Place first = arrivals.empty() ? Place{} : arrivals.front();
+    hero_ = world_.create<objTovin>(first.x, first.y);
   }
 
-  RoomSearch run() {
+  std::vector<RoomSearch> run() {
     objTovin& hero = *hero_;
-    report_.arrival_clear = !world_.meeting(hero, hero.x, hero.y, parSolid::info()) &&
-                            !world_.meeting(hero, hero.x, hero.y, parHazard::info()) && !touches_door(hero);
-    report_.door_reached.assign(report_.doors.size(), false);
-    report_.pickup_reached.assign(report_.pickups.size(), false);
-    start_ = std::make_unique<parPlayer>();
-    *start_ = hero;
+    hero.visible = false;  // nothing is drawn, so nothing is painted
+    std::vector<bool> clear;
+    for (const Place at : arrivals_) {
+      auto start = std::make_unique<parPlayer>();
+      *start = hero;
+      start->x = start->xprevious = at.x;
+      start->y = start->yprevious = at.y;
+      static_cast<parPlayer&>(hero) = *start;
+      clear.push_back(!world_.meeting(hero, at.x, at.y, parSolid::info()) &&
+                      !world_.meeting(hero, at.x, at.y, parHazard::info()) && touched_door(hero) < 0);
+      starts_.push_back(std::move(start));
+    }
     for (;;) {
       explore();
       if (!break_blocks()) break;
@@ -158,22 +164,58 @@ class Search {
     find_dead_ends();
     report_.places = int(nodes_.size());
     report_.frames = frames_;
-    return std::move(report_);
+    std::vector<RoomSearch> each;
+    for (std::size_t a = 0; a < arrivals_.size(); ++a) {
+      RoomSearch& search = each.emplace_back(report_);
+      search.arrival_clear = clear[a] && arrival_[a].end != End::lost;
+      search.door_reached.assign(report_.doors.size(), false);
+      search.pickup_reached.assign(report_.pickups.size(), false);
+      mark(arrival_[a], search);
+      std::vector<bool> seen(nodes_.size(), false);
+      std::vector<int> queue;
+      if (arrival_[a].node >= 0) {
+        seen[arrival_[a].node] = true;
+        queue.push_back(arrival_[a].node);
+      }
+      for (std::size_t done = 0; done < queue.size(); ++done) {
+        const Node& node = nodes_[queue[done]];
+        for (const Outcome& outcome : node.outcomes) {
+          mark(outcome, search);
+          if (outcome.node >= 0 && !seen[outcome.node]) {
+            seen[outcome.node] = true;
+            queue.push_back(outcome.node);
+          }
+        }
+      }
+    }
+    return each;
   }
 
  private:
+  enum class End { place, door, lost };
+  // Where a programme ended, and what he touched on the way.
+  struct Outcome {
+    End end = End::lost;
+    int node = -1;
+    std::vector<int> doors;
+    std::vector<int> pickups;
+  };
   struct Node {
     std::unique_ptr<parPlayer> state;
-    std::vector<int> next;  // places reached from here
-    bool to_door = false;
+    std::vector<Outcome> outcomes;  // those that touched something or led elsewhere
   };
+
+  static void mark(const Outcome& outcome, RoomSearch& search) {
+    for (int door : outcome.doors) search.door_reached[door] = true;
+    for (int pickup : outcome.pickups) search.pickup_reached[pickup] = true;
+  }
 
   void set_aside() {
     for (Instance* thing : world_.all()) {
       if (thing->is(objDoor::info())) {
         const auto& door = static_cast<const objDoor&>(*thing);
-        report_.doors.push_back({place_of(door), door.bounds(), std::string(door.troom.name()),
-                                 {int(door.tx), int(door.ty)}});
+        report_.doors.push_back(
+            {place_of(door), door.bounds(), std::string(door.troom.name()), {int(door.tx), int(door.ty)}});
       } else if (thing->is(parUpgrade::info())) {
         report_.pickups.push_back({std::string(thing->type().name), place_of(*thing), thing->bounds()});
         report_.keys.push_back(scrSaveDataGetKey(*thing));
@@ -184,6 +226,7 @@ class Search {
       if (thing->is(objBlockPound::info()) || thing->is(objOneWay::info())) {
         report_.keys.push_back(scrSaveDataGetKey(*thing));
       }
+      if (thing->is(parWater::info())) report_.water = true;
       const bool terrain = (thing->is(parSolid::info()) && !thing->is(parGate::info())) ||
                            thing->is(parHazard::info()) || thing->is(parWater::info()) ||
                            thing->is(parSticky::info()) || thing->is(objConveyorBelt::info());
@@ -191,8 +234,10 @@ class Search {
         world_.remove(*thing);
         continue;
       }
+      thing->visible = false;
       const bool block = thing->is(objBlockNormal::info()) || thing->is(objOneWay::info());
       if (block) {
+        report_.blocks = true;
         blocks_.emplace_back(thing);
         if (key_of(*thing) != 0 && key_of(*thing) != unbreakable) {
           report_.locks.push_back({std::string(thing->type().name), place_of(*thing), key_of(*thing)});
@@ -201,21 +246,21 @@ class Search {
     }
   }
 
-  bool touches_door(const Instance& hero) {
+  int touched_door(const Instance& hero) const {
     const Box box = hero.bounds();
-    bool touched = false;
     for (std::size_t i = 0; i < report_.doors.size(); ++i) {
-      if (!overlaps(box, report_.doors[i].box)) continue;
-      if (!report_.door_reached.empty()) report_.door_reached[i] = true;
-      touched = true;
+      if (overlaps(box, report_.doors[i].box)) return int(i);
     }
-    return touched;
+    return -1;
   }
 
-  void take_pickups(const Instance& hero) {
+  void take_pickups(const Instance& hero, Outcome& outcome) const {
     const Box box = hero.bounds();
     for (std::size_t i = 0; i < report_.pickups.size(); ++i) {
-      if (overlaps(box, report_.pickups[i].box)) report_.pickup_reached[i] = true;
+      if (!overlaps(box, report_.pickups[i].box)) continue;
+      if (std::find(outcome.pickups.begin(), outcome.pickups.end(), int(i)) == outcome.pickups.end()) {
+        outcome.pickups.push_back(int(i));
+      }
     }
   }
 
@@ -223,29 +268,27 @@ class Search {
     return hero.x <= 0 || hero.x >= world_.room_width() || hero.y < 0 || hero.y >= world_.room_height();
   }
 
-  // Where he has come to rest or taken hold: the key of the place, when he has.
+  // Whether he has come to rest or taken hold.
   static bool settled(const objTovin& hero) {
     if (hero.hurting || hero.sliding || hero.dashing || hero.pounding) return false;
     return hero.on_wall || (hero.on_ground() && hero.xspeed == 0);
   }
+  // Standing, the way he faces does not matter: every programme says which way to go.
   static Key key(const objTovin& hero) {
-    return {int(std::floor(hero.x / grid)), int(std::floor(hero.y / grid)), hero.facing, hero.on_wall};
+    return {int(std::floor(hero.x / grid)), int(std::floor(hero.y / grid)), hero.on_wall ? hero.facing : 0,
+            hero.on_wall};
   }
 
-  enum class End { place, door, lost };
-  struct Outcome {
-    End end = End::lost;
-    int node = -1;
-  };
-
-  // One frame with these verbs held after `before`; false when the frame ends the programme.
-  bool frame(const Held& before, const Held& now, Outcome& outcome, Place from) {
-    hold(before, now);
+  // One frame with these verbs held; false when the frame ends the programme.
+  bool frame(const Held& now, Outcome& outcome, Place from) {
+    hold(now);
+    held_ = now;
     world_.frame();
     ++frames_;
     objTovin& hero = *hero_;
-    take_pickups(hero);
-    if (touches_door(hero)) {
+    take_pickups(hero, outcome);
+    if (const int door = touched_door(hero); door >= 0) {
+      outcome.doors.push_back(door);
       outcome.end = End::door;
       return false;
     }
@@ -263,22 +306,24 @@ class Search {
     objTovin& hero = *hero_;
     static_cast<parPlayer&>(hero) = from;
     global.hp = global.hp_max;
+    held_ = {};
+    hold(held_);
     const Place start = place_of(hero);
     Outcome outcome;
-    Held before;
     for (const Phase& phase : programme) {
       for (int i = 0; i < phase.frames; ++i) {
-        if (!frame(before, phase.held, outcome, start)) return outcome;
-        before = phase.held;
+        if (!frame(phase.held, outcome, start)) return outcome;
       }
     }
     // Then he keeps steering while in the air, and lets go once down.
-    const Held steer = toward(before.left ? -1 : before.right ? 1 : 0);
+    const Held steer = toward(held_.left ? -1 : held_.right ? 1 : 0);
     for (int i = 0; i < settle_limit; ++i) {
-      const Held now = hero.on_ground() ? Held{} : steer;
-      if (!frame(before, now, outcome, start)) return outcome;
-      before = now;
-      if (i > 0 && settled(hero)) return {End::place, place(hero)};
+      if (!frame(hero.on_ground() ? Held{} : steer, outcome, start)) return outcome;
+      if (i > 0 && settled(hero)) {
+        outcome.end = End::place;
+        outcome.node = place(hero);
+        return outcome;
+      }
     }
     return outcome;
   }
@@ -295,25 +340,23 @@ class Search {
     return int(nodes_.size()) - 1;
   }
 
-  // From the arrival, every place he can come to, and from each one every programme.
+  // From the arrivals, every place he can come to, and from each one every programme.
   void explore() {
     nodes_.clear();
     index_.clear();
     queue_.clear();
-    // The arrival: he stands or falls from where the door puts him.
-    const Outcome first = play(*start_, {});
-    if (first.end == End::door) return;
-    if (first.end != End::place) {
-      report_.arrival_clear = false;
-      return;
-    }
+    arrival_.clear();
+    // An arrival: he stands or falls from where the door puts him.
+    for (const auto& start : starts_) arrival_.push_back(play(*start, {}));
     const std::vector<Programme> tried = programmes(owned_);
     for (std::size_t done = 0; done < queue_.size(); ++done) {
       const int at = queue_[done];
       for (const Programme& programme : tried) {
-        const Outcome outcome = play(*nodes_[at].state, programme);
-        if (outcome.end == End::door) nodes_[at].to_door = true;
-        if (outcome.end == End::place && outcome.node >= 0 && outcome.node != at) nodes_[at].next.push_back(outcome.node);
+        Outcome outcome = play(*nodes_[at].state, programme);
+        if (outcome.node == at) outcome.node = -1;
+        if (outcome.node >= 0 || !outcome.doors.empty() || !outcome.pickups.empty()) {
+          nodes_[at].outcomes.push_back(std::move(outcome));
+        }
       }
     }
   }
@@ -340,7 +383,8 @@ class Search {
     if (&type == &objOneWay::info()) return whip && hero.x > block.x + 16;
     if (&type == &objBlockPound::info()) return on_top(hero, box);
     if (&type == &objBlockSlide::info()) {
-      return hero.on_ground() && std::abs(hero.y + 15 - box.bottom) <= 1 && std::abs(hero.x - (box.left + box.right) / 2.0) <= 48;
+      return hero.on_ground() && std::abs(hero.y + 15 - box.bottom) <= 1 &&
+             std::abs(hero.x - (box.left + box.right) / 2.0) <= 48;
     }
     if (&type == &objBlockNormal::info() && (owned_ & upgrade_bit("ground_pound")) && on_top(hero, box)) return true;
     return whip;
@@ -362,12 +406,12 @@ class Search {
     // A broken pound block takes every pound block joined to it.
     for (std::size_t i = 0; i < broken.size(); ++i) {
       if (!broken[i]->is(objBlockPound::info())) continue;
+      const Box reach = broken[i]->bounds();
       for (const InstanceRef& ref : blocks_) {
         Instance* other = ref.get();
         if (!other || !other->is(objBlockPound::info())) continue;
         if (std::find(broken.begin(), broken.end(), other) != broken.end()) continue;
-        if (overlaps(broken[i]->bounds().moved(0, 0), Box{other->bounds().left - 1, other->bounds().top - 1,
-                                                          other->bounds().right + 1, other->bounds().bottom + 1})) {
+        if (overlaps({reach.left - 1, reach.top - 1, reach.right + 1, reach.bottom + 1}, other->bounds())) {
           broken.push_back(other);
         }
       }
@@ -385,10 +429,12 @@ class Search {
     std::vector<int> queue;
     std::vector<bool> out(nodes_.size(), false);
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
-      for (int next : nodes_[i].next) back[next].push_back(int(i));
-      if (nodes_[i].to_door) {
-        out[i] = true;
-        queue.push_back(int(i));
+      for (const Outcome& outcome : nodes_[i].outcomes) {
+        if (outcome.node >= 0) back[outcome.node].push_back(int(i));
+        if (outcome.end == End::door && !out[i]) {
+          out[i] = true;
+          queue.push_back(int(i));
+        }
       }
     }
     for (std::size_t done = 0; done < queue.size(); ++done) {
@@ -408,9 +454,11 @@ class Search {
   World world_;
   Surface picture_{400, 224};
   Upgrades owned_;
-  Place arrival_;
+  std::vector<Place> arrivals_;
+  std::vector<std::unique_ptr<parPlayer>> starts_;
+  std::vector<Outcome> arrival_;  // how each arrival ended
   Ref<objTovin> hero_;
-  std::unique_ptr<parPlayer> start_;
+  Held held_;
   std::vector<InstanceRef> blocks_;
   std::vector<Node> nodes_;
   std::map<Key, int> index_;
@@ -421,7 +469,9 @@ class Search {
 
 }  // namespace
 
-RoomSearch search_room(Room room, Place arrival, Upgrades owned) { return Search(room, arrival, owned).run(); }
+std::vector<RoomSearch> search_room(Room room, const std::vector<Place>& arrivals, Upgrades owned) {
+  return Search(room, arrivals, owned).run();
+}
 
 std::vector<Place> arrivals_into(Room room) {
   std::vector<Place> found;

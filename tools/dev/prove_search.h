@@ -71,6 +71,9 @@ struct RoomSearch {
   std::vector<std::string> keys;       // collected keys of one-time things, with repeats
   std::vector<ProofBlock> locks;       // blocks that only an upgrade breaks or opens
 
+  bool water = false;   // whether the room holds water, where the armour matters
+  bool blocks = false;  // whether it holds anything that breaks
+
   bool arrival_clear = true;
   std::vector<bool> door_reached;    // by door
   std::vector<bool> pickup_reached;  // by pickup
@@ -81,8 +84,9 @@ struct RoomSearch {
   long frames = 0;                   // frames of the hero's code run
 };
 
-// Searches `room` from `arrival` with `owned`. Blocks break when he can reach them with what breaks them.
-RoomSearch search_room(Room room, Place arrival, Upgrades owned);
+// Searches `room` from its arrivals at once with `owned`, and tells for each arrival what is reached from it. Blocks
+// break when he can reach them with what breaks them.
+std::vector<RoomSearch> search_room(Room room, const std::vector<Place>& arrivals, Upgrades owned);
 
 // Every place in the castle's rooms where a door leads into `room`.
 std::vector<Place> arrivals_into(Room room);
