@@ -1,0 +1,84 @@
+// The castle's proof on small rooms: it holds where the hero can get everywhere and out again, and it fails, naming
+// the room, the place and the upgrades, on a ledge too high, a pit with no way out and a lock he can climb round.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "dev/prove_castle.h"
+#include "world/castle.h"
+
+namespace {
+
+std::vector<ProofFault> faults_of(const char* name) {
+  const Room room = Room::find(name);
+  EXPECT_TRUE(room) << name;
+  return room_faults(search_stages(room));
+}
+
+std::string listed(const std::vector<ProofFault>& faults) {
+  std::string text;
+  for (const ProofFault& fault : faults) text += describe(fault) + "\n";
+  return text;
+}
+
+bool owns(Upgrades owned, const char* flag) { return (owned & upgrade_bit(flag)) != 0; }
+
+TEST(ProveTest, SoundRoomsHold) {
+  // A ledge three tiles high is one jump; the closet's pickup waits behind morning-star blocks.
+  for (const char* name : {"tstProveSound", "tstProveLedgeLow"}) {
+    const auto faults = faults_of(name);
+    EXPECT_TRUE(faults.empty()) << name << ":\n" << listed(faults);
+  }
+}
+
+TEST(ProveTest, ALedgeOneTileTooHighIsADeadEndUntilHeCanClimbIt) {
+  const auto faults = faults_of("tstProveLedge");
+  ASSERT_FALSE(faults.empty());
+  for (const ProofFault& fault : faults) {
+    EXPECT_EQ(fault.room, "tstProveLedge");
+    EXPECT_NE(fault.what.find("reach no door"), std::string::npos) << describe(fault);
+    EXPECT_EQ(fault.at.y, 160) << "on the floor four tiles down: " << describe(fault);
+    // The Claws climb the ledge's wall, so only the upgrades found before them leave him there.
+    EXPECT_FALSE(owns(fault.owned, "walljump") || owns(fault.owned, "dubble_jump")) << describe(fault);
+  }
+  EXPECT_EQ(describe(faults.front()).rfind("tstProveLedge at (", 0), 0u) << describe(faults.front());
+  EXPECT_NE(describe(faults.front()).find(" with none: "), std::string::npos) << describe(faults.front());
+}
+
+TEST(ProveTest, APitUnderAnOverhangHoldsHimWhateverHeOwns) {
+  const auto faults = faults_of("tstProvePit");
+  const bool with_everything = std::any_of(faults.begin(), faults.end(), [](const ProofFault& fault) {
+    return fault.at.y == 400 && fault.what.find("reach no door") != std::string::npos &&
+           owns(fault.owned, "dubble_jump") && owns(fault.owned, "walljump") && owns(fault.owned, "dash");
+  });
+  EXPECT_TRUE(with_everything) << listed(faults);
+}
+
+TEST(ProveTest, ALockHeCanClimbRoundOpensWithoutItsKey) {
+  const auto faults = faults_of("tstProveLockRound");
+  ASSERT_FALSE(faults.empty());
+  for (const ProofFault& fault : faults) {
+    EXPECT_NE(fault.what.find("objBlockMorningstar opens nothing"), std::string::npos) << describe(fault);
+    EXPECT_FALSE(owns(fault.owned, "morningstar")) << describe(fault);
+    EXPECT_EQ(fault.at.x, 272) << describe(fault);
+  }
+}
+
+TEST(ProveTest, TheCastleCountsWhatIsThereAndNamesWhatIsMissing) {
+  // Rooms not laid out yet are named and not failed for; a fault in a room that is there fails.
+  const CastleProof sound = prove_castle({"tstProveSound", "tstNotLaidOut"}, 2);
+  EXPECT_TRUE(sound.faults.empty()) << listed(sound.faults);
+  EXPECT_EQ(sound.missing, std::vector<std::string>{"tstNotLaidOut"});
+  EXPECT_EQ(sound.rooms, 1);
+  EXPECT_EQ(sound.pickups, 2);
+
+  const CastleProof faulty = prove_castle({"tstProveLedgeLow", "tstProvePit"}, 2);
+  EXPECT_TRUE(std::any_of(faulty.faults.begin(), faulty.faults.end(),
+                          [](const ProofFault& fault) { return fault.room == "tstProvePit"; }))
+      << listed(faulty.faults);
+  EXPECT_TRUE(std::none_of(faulty.faults.begin(), faulty.faults.end(),
+                           [](const ProofFault& fault) { return fault.room == "tstProveLedgeLow"; }))
+      << listed(faulty.faults);
+}
+
+}  // namespace
