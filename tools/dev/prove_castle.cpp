@@ -39,8 +39,8 @@ bool matters(Upgrades upgrade, const RoomSearch& before) {
     if (upgrade == upgrade_bit(movement)) return true;
   }
   if (upgrade == upgrade_bit("water_armor")) return before.water;
-  if (upgrade == upgrade_bit("whip_aim") || upgrade == upgrade_bit("ground_pound")) return before.blocks;
-  return std::any_of(before.locks.begin(), before.locks.end(), [&](const ProofBlock& lock) { return lock.key == upgrade; });
+  if (upgrade == upgrade_bit("whip_aim") || upgrade == upgrade_bit("ground_pound")) return before.standing;
+  return (before.keys_in_reach & upgrade) != 0;
 }
 }  // namespace
 
@@ -94,13 +94,23 @@ std::vector<ProofFault> room_faults(const RoomProof& proof) {
     for (std::size_t a = 0; a < proof.arrivals.size(); ++a) {
       const RoomSearch& search = proof.stages[stage][a];
       if (!search.arrival_clear) add(proof.arrivals[a], owned, "the arrival is not clear, or he cannot land from it");
-      for (const Place at : search.leaks) add(at, owned, "he leaves the room from here but by a door");
-      if (!search.dead_ends.empty() && (stage == 0 || proof.stages[stage - 1][a].dead_ends != search.dead_ends)) {
-        const std::size_t more = search.dead_ends.size() - 1;
-        add(search.dead_ends.front(), owned,
-            "he can stand here but reach no door from it" +
-                (more ? ", nor from " + std::to_string(more) + " places more" : std::string()));
-      }
+      // Each new set of places once, by its first, and how many more there are.
+      const auto report = [&](const std::vector<Place> RoomSearch::*places, const std::string& what,
+                              const std::string& more) {
+        std::vector<Place> now;
+        for (const Place at : search.*places) {
+          const std::vector<Place>* before = stage > 0 ? &(proof.stages[stage - 1][a].*places) : nullptr;
+          if (!before || std::find(before->begin(), before->end(), at) == before->end()) now.push_back(at);
+        }
+        if (now.empty()) return;
+        const std::size_t others = now.size() - 1;
+        add(now.front(), owned,
+            what + (others == 0   ? ""
+                    : others == 1 ? ", " + more + " 1 place more"
+                                  : ", " + more + " " + std::to_string(others) + " places more"));
+      };
+      report(&RoomSearch::leaks, "he leaves the room here but by a door", "and at");
+      report(&RoomSearch::dead_ends, "he can stand here but reach no door from it", "nor from");
       for (std::size_t d = 0; d < doors.size() && d < search.door_reached.size(); ++d) {
         doors[d] = doors[d] || search.door_reached[d];
       }
@@ -128,10 +138,9 @@ std::vector<ProofFault> room_faults(const RoomProof& proof) {
       opened = true;
       guards = guards || !covers(reached(proof.stages[key][a]), reached(with));
     }
-    if (opened && !guards) {
-      add(lock.at, first_upgrades(key),
-          "the " + lock.type + " opens nothing that is not reached without " + way_upgrades[key].title);
-    }
+    const std::string what = "the " + lock.type + " opens nothing that is not reached without " + way_upgrades[key].title;
+    const bool told = std::any_of(faults.begin(), faults.end(), [&](const ProofFault& fault) { return fault.what == what; });
+    if (opened && !guards && !told) add(lock.at, first_upgrades(key), what);
   }
   std::set<std::string> keys;
   for (const std::string& key : any.keys) {
@@ -279,9 +288,20 @@ RoomProof take_proof(std::istream& in) {
   return proof;
 }
 
-// Each worker is a process of its own, since the game's state is the program's; it writes its rooms to a file.
+// Each worker is a process of its own, since the game's state is the program's. The rooms, largest first, are dealt
+// out one at a time through a pipe; each worker writes what it found to a file of its own.
 std::vector<RoomProof> search_all(const std::vector<Room>& rooms, int workers) {
   workers = std::max(1, std::min(workers, int(rooms.size())));
+  std::vector<int> order(rooms.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return rooms[a]->width() * rooms[a]->height() > rooms[b]->width() * rooms[b]->height(); });
+  int deal[2];
+  if (pipe(deal) != 0) throw std::runtime_error("prove: could not deal out the rooms");
+  for (const int room : order) {
+    if (write(deal[1], &room, sizeof room) != sizeof room) throw std::runtime_error("prove: could not deal out the rooms");
+  }
+  close(deal[1]);
   std::vector<std::FILE*> files;
   std::vector<pid_t> children;
   std::fflush(nullptr);
@@ -293,8 +313,9 @@ std::vector<RoomProof> search_all(const std::vector<Room>& rooms, int workers) {
     if (child < 0) throw std::runtime_error("prove: could not start a worker");
     if (child == 0) {
       std::ostringstream out;
-      for (std::size_t i = std::size_t(worker); i < rooms.size(); i += std::size_t(workers)) {
-        put(out, search_stages(rooms[i]));
+      for (int room = 0; read(deal[0], &room, sizeof room) == sizeof room;) {
+        out << room << ' ';
+        put(out, search_stages(rooms[std::size_t(room)]));
       }
       const std::string text = out.str();
       const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
@@ -302,7 +323,9 @@ std::vector<RoomProof> search_all(const std::vector<Room>& rooms, int workers) {
     }
     children.push_back(child);
   }
-  std::vector<RoomProof> proofs;
+  close(deal[0]);
+  std::vector<RoomProof> proofs(rooms.size());
+  std::size_t found = 0;
   for (int worker = 0; worker < workers; ++worker) {
     int status = 0;
     waitpid(children[worker], &status, 0);
@@ -314,11 +337,13 @@ std::vector<RoomProof> search_all(const std::vector<Room>& rooms, int workers) {
     for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, got);
     std::fclose(file);
     std::istringstream in(text);
-    for (std::size_t i = std::size_t(worker); i < rooms.size(); i += std::size_t(workers)) {
-      proofs.push_back(take_proof(in));
-      if (!in) throw std::runtime_error("prove: a worker's results are cut short");
+    for (std::size_t room = 0; in >> room;) {
+      if (room >= proofs.size()) throw std::runtime_error("prove: a worker's results are garbled");
+      proofs[room] = take_proof(in);
+      ++found;
     }
   }
+  if (found != rooms.size()) throw std::runtime_error("prove: a worker's results are cut short");
   return proofs;
 }
 

@@ -71,32 +71,31 @@ Held toward(int side, Held held = {}) {
 std::vector<Programme> programmes(Upgrades owned) {
   std::vector<Programme> all;
   for (int side : {-1, 1}) {
-    for (int frames : {4, 10, 24}) all.push_back({{toward(side), frames}});
+    for (int frames : {6, 24}) all.push_back({{toward(side), frames}});
     for (int frames : {4, 10, 30}) all.push_back({{toward(side, {.jump = true}), frames}});
     all.push_back({{toward(side), 8}, {toward(side, {.jump = true}), 30}});  // a running jump
-    all.push_back({{toward(-side, {.jump = true}), 3}, {toward(side, {.jump = true}), 30}});  // off a wall and back
+    if (owned & upgrade_bit("walljump")) {
+      all.push_back({{toward(-side, {.jump = true}), 3}, {toward(side, {.jump = true}), 30}});  // off a wall and back
+    }
     if (owned & upgrade_bit("dubble_jump")) {
-      for (int first : {8, 16, 24}) {
+      for (int first : {8, 20}) {
         all.push_back({{toward(side, {.jump = true}), first}, {toward(side), 1}, {toward(side, {.jump = true}), 30}});
       }
     }
     if (owned & upgrade_bit("dash")) {
-      for (int frames : {10, 30, 90}) all.push_back({{toward(side, {.dash = true}), frames}});
+      for (int frames : {12, 90}) all.push_back({{toward(side, {.dash = true}), frames}});
       all.push_back({{toward(side, {.jump = true}), 12}, {toward(side, {.dash = true}), 60}});
     }
     if (owned & upgrade_bit("slide")) {
-      for (int frames : {12, 40}) {
-        all.push_back({{toward(side, {.down = true}), 2}, {toward(side, {.down = true, .jump = true}), 1},
-                       {toward(side, {.down = true}), frames}});
-      }
+      all.push_back({{toward(side, {.down = true}), 2}, {toward(side, {.down = true, .jump = true}), 1},
+                     {toward(side, {.down = true}), 30}});
     }
   }
   all.push_back({{{.jump = true}, 30}});
-  all.push_back({{{.down = true}, 4}});
   return all;
 }
 
-constexpr int grid = 8;
+constexpr int grid = 16;
 constexpr int settle_limit = 180;
 constexpr std::size_t place_limit = 40000;
 
@@ -162,6 +161,7 @@ class Search {
       if (!break_blocks()) break;
     }
     find_dead_ends();
+    find_standing();
     report_.places = int(nodes_.size());
     report_.frames = frames_;
     std::vector<RoomSearch> each;
@@ -237,7 +237,6 @@ class Search {
       thing->visible = false;
       const bool block = thing->is(objBlockNormal::info()) || thing->is(objOneWay::info());
       if (block) {
-        report_.blocks = true;
         blocks_.emplace_back(thing);
         if (key_of(*thing) != 0 && key_of(*thing) != unbreakable) {
           report_.locks.push_back({std::string(thing->type().name), place_of(*thing), key_of(*thing)});
@@ -265,7 +264,8 @@ class Search {
   }
 
   bool outside(const objTovin& hero) const {
-    return hero.x <= 0 || hero.x >= world_.room_width() || hero.y < 0 || hero.y >= world_.room_height();
+    // Above the room he only comes down again; at a side the room holds him, but he stands in the opening.
+    return hero.x <= 0 || hero.x >= world_.room_width() || hero.y >= world_.room_height();
   }
 
   // Whether he has come to rest or taken hold.
@@ -280,7 +280,7 @@ class Search {
   }
 
   // One frame with these verbs held; false when the frame ends the programme.
-  bool frame(const Held& now, Outcome& outcome, Place from) {
+  bool frame(const Held& now, Outcome& outcome) {
     hold(now);
     held_ = now;
     world_.frame();
@@ -294,9 +294,9 @@ class Search {
     }
     if (hero.hurting || global.hp < global.hp_max) return false;
     if (outside(hero)) {
-      if (std::find(report_.leaks.begin(), report_.leaks.end(), from) == report_.leaks.end()) {
-        report_.leaks.push_back(from);
-      }
+      // Where he goes out, to the tile.
+      const Place out{tile_size * int(std::floor(hero.x / tile_size)), tile_size * int(std::floor(hero.y / tile_size))};
+      if (std::find(report_.leaks.begin(), report_.leaks.end(), out) == report_.leaks.end()) report_.leaks.push_back(out);
       return false;
     }
     return true;
@@ -308,17 +308,16 @@ class Search {
     global.hp = global.hp_max;
     held_ = {};
     hold(held_);
-    const Place start = place_of(hero);
     Outcome outcome;
     for (const Phase& phase : programme) {
       for (int i = 0; i < phase.frames; ++i) {
-        if (!frame(phase.held, outcome, start)) return outcome;
+        if (!frame(phase.held, outcome)) return outcome;
       }
     }
     // Then he keeps steering while in the air, and lets go once down.
     const Held steer = toward(held_.left ? -1 : held_.right ? 1 : 0);
     for (int i = 0; i < settle_limit; ++i) {
-      if (!frame(hero.on_ground() ? Held{} : steer, outcome, start)) return outcome;
+      if (!frame(hero.on_ground() ? Held{} : steer, outcome)) return outcome;
       if (i > 0 && settled(hero)) {
         outcome.end = End::place;
         outcome.node = place(hero);
@@ -421,6 +420,24 @@ class Search {
       world_.remove(*block);
     }
     return !broken.empty();
+  }
+
+  // What is left standing, and which of it he could break with its key.
+  void find_standing() {
+    const Upgrades owned = owned_;
+    owned_ = all_upgrades;
+    for (const InstanceRef& ref : blocks_) {
+      const Instance* block = ref.get();
+      if (!block || key_of(*block) == unbreakable) continue;
+      report_.standing = true;
+      for (const Node& node : nodes_) {
+        if (breaks(*block, *node.state)) {
+          report_.keys_in_reach |= key_of(*block);
+          break;
+        }
+      }
+    }
+    owned_ = owned;
   }
 
   // Places from which no door can be reached.

@@ -71,14 +71,15 @@ struct RoomSearch {
   std::vector<std::string> keys;       // collected keys of one-time things, with repeats
   std::vector<ProofBlock> locks;       // blocks that only an upgrade breaks or opens
 
-  bool water = false;   // whether the room holds water, where the armour matters
-  bool blocks = false;  // whether it holds anything that breaks
+  bool water = false;             // whether the room holds water, where the armour matters
+  bool standing = false;          // whether a block that something breaks is left standing
+  Upgrades keys_in_reach = 0;     // the keys of the blocks left standing that he could break if he owned them
 
   bool arrival_clear = true;
   std::vector<bool> door_reached;    // by door
   std::vector<bool> pickup_reached;  // by pickup
   std::vector<Place> dead_ends;      // where he can stand but no door can be reached from
-  std::vector<Place> leaks;          // where he leaves the room but by a door
+  std::vector<Place> leaks;          // the tiles where he leaves the room but by a door
   std::vector<Place> broken;         // blocks he broke or opened
   int places = 0;                    // standing and clinging places found
   long frames = 0;                   // frames of the hero's code run
