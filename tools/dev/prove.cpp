@@ -26,7 +26,8 @@ int prove(const Command::Arguments& arguments) {
   const int workers = int(std::max(1u, std::thread::hardware_concurrency()));
   const CastleProof castle = prove_castle(castle_rooms(), workers);
   std::cerr << "prove: " << castle.rooms << " rooms searched";
-  if (!castle.slowest_room.empty()) std::cerr << ", the slowest " << castle.slowest_room << " in " << castle.slowest << " s";
+  if (!castle.slowest_room.empty())
+    std::cerr << ", the slowest " << castle.slowest_room << " in " << castle.slowest << " s";
   std::cerr << "; " << castle.pickups_taken << " of " << castle.pickups << " pickups taken; " << castle.kinds
             << " enemy kinds met\n";
   if (!castle.missing.empty()) {
@@ -37,7 +38,7 @@ int prove(const Command::Arguments& arguments) {
   return print_faults(castle.faults);
 }
 
-const Command command{Tool::workshop, "prove", "[ROOM]", "the castle's proof, or one room's; exit 0 when it holds", 0,
-                      1, prove};
+const Command command{
+    Tool::workshop, "prove", "[ROOM]", "the castle's proof, or one room's; exit 0 when it holds", 0, 1, prove};
 
 }  // namespace

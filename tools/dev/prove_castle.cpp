@@ -138,8 +138,10 @@ std::vector<ProofFault> room_faults(const RoomProof& proof) {
       opened = true;
       guards = guards || !covers(reached(proof.stages[key][a]), reached(with));
     }
-    const std::string what = "the " + lock.type + " opens nothing that is not reached without " + way_upgrades[key].title;
-    const bool told = std::any_of(faults.begin(), faults.end(), [&](const ProofFault& fault) { return fault.what == what; });
+    const std::string what =
+        "the " + lock.type + " opens nothing that is not reached without " + way_upgrades[key].title;
+    const bool told =
+        std::any_of(faults.begin(), faults.end(), [&](const ProofFault& fault) { return fault.what == what; });
     if (opened && !guards && !told) add(lock.at, first_upgrades(key), what);
   }
   std::set<std::string> keys;
@@ -294,12 +296,14 @@ std::vector<RoomProof> search_all(const std::vector<Room>& rooms, int workers) {
   workers = std::max(1, std::min(workers, int(rooms.size())));
   std::vector<int> order(rooms.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = int(i);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return rooms[a]->width() * rooms[a]->height() > rooms[b]->width() * rooms[b]->height(); });
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return rooms[a]->width() * rooms[a]->height() > rooms[b]->width() * rooms[b]->height();
+  });
   int deal[2];
   if (pipe(deal) != 0) throw std::runtime_error("prove: could not deal out the rooms");
   for (const int room : order) {
-    if (write(deal[1], &room, sizeof room) != sizeof room) throw std::runtime_error("prove: could not deal out the rooms");
+    if (write(deal[1], &room, sizeof room) != sizeof room)
+      throw std::runtime_error("prove: could not deal out the rooms");
   }
   close(deal[1]);
   std::vector<std::FILE*> files;
@@ -439,6 +443,9 @@ CastleProof prove_castle(const std::vector<std::string_view>& names, int workers
   if (present.empty()) return castle;
   Graph graph;
   graph.rooms = search_all(present, workers);
+  for (const RoomProof& proof : graph.rooms) {
+    if (proof.arrivals.size() > 64) throw std::runtime_error("prove: " + proof.room + " has more than 64 arrivals");
+  }
   for (std::size_t r = 0; r < graph.rooms.size(); ++r) {
     const RoomProof& proof = graph.rooms[r];
     graph.by_name[proof.room] = int(r);
@@ -473,10 +480,13 @@ CastleProof prove_castle(const std::vector<std::string_view>& names, int workers
   for (int stage = 0; stage < stage_count; ++stage) {
     const Upgrades owned = first_upgrades(stage);
     const std::vector<int> nodes = graph.reach(start, stage);
-    const bool open_end = std::any_of(nodes.begin(), nodes.end(), [&](int n) { return graph.leads_to_missing(n, stage); });
-    if (stage + 1 < stage_count) {
-      const std::string later = way_upgrades[stage + 1 < int(way_upgrades.size()) ? stage + 1 : stage].type;
-      if (stage + 1 < int(way_upgrades.size()) && lies.contains(later) && !graph.taking(nodes, later, stage).empty()) {
+    const bool open_end =
+        std::any_of(nodes.begin(), nodes.end(), [&](int n) { return graph.leads_to_missing(n, stage); });
+    const int upgrades = int(way_upgrades.size());
+    // The next upgrade but one waits behind a lock that the next one opens.
+    if (stage + 1 < upgrades) {
+      const std::string later = way_upgrades[stage + 1].type;
+      if (lies.contains(later) && !graph.taking(nodes, later, stage).empty()) {
         const ProofFault& at = lies[later];
         castle.faults.push_back({at.room, at.at, owned,
                                  std::string(way_upgrades[stage + 1].title) + " is taken before " +
@@ -484,13 +494,14 @@ CastleProof prove_castle(const std::vector<std::string_view>& names, int workers
       }
     }
     std::set<int> wanted;
-    std::string goal;
-    if (stage < int(way_upgrades.size())) {
+    std::string goal = "the ending";
+    ProofFault where{"keeCastleKeep", {}, 0, ""};
+    if (stage < upgrades) {
       goal = way_upgrades[stage].title;
       if (!lies.contains(way_upgrades[stage].type)) continue;  // its room is not laid out yet
+      where = lies[way_upgrades[stage].type];
       wanted = graph.taking(nodes, way_upgrades[stage].type, stage);
     } else {
-      goal = "the ending";
       const auto keep = graph.by_name.find("keeCastleKeep");
       if (keep == graph.by_name.end()) continue;
       for (int node : nodes) {
@@ -498,18 +509,16 @@ CastleProof prove_castle(const std::vector<std::string_view>& names, int workers
       }
     }
     if (wanted.empty()) {
-      if (!open_end) {
-        const ProofFault& at = lies.contains(goal) ? lies[goal] : ProofFault{"entFrontGate", {}, 0, ""};
-        castle.faults.push_back({at.room, at.at, owned, goal + " cannot be reached on the way through"});
-      }
+      if (!open_end)
+        castle.faults.push_back({where.room, where.at, owned, goal + " cannot be reached on the way through"});
       continue;
     }
     const std::set<int> onward = graph.reaching(nodes, wanted, stage);
     for (int node : nodes) {
       if (onward.contains(node) || graph.leads_to_missing(node, stage)) continue;
       const RoomProof& room = graph.rooms[node / 64];
-      castle.faults.push_back({room.room, room.arrivals[node % 64], owned,
-                               "arriving here, " + goal + " can no longer be reached"});
+      castle.faults.push_back(
+          {room.room, room.arrivals[node % 64], owned, "arriving here, " + goal + " can no longer be reached"});
     }
   }
 
@@ -533,12 +542,16 @@ CastleProof prove_castle(const std::vector<std::string_view>& names, int workers
   castle.kinds = int(kinds.size());
   if (whole) {
     if (castle.pickups != 82 || castle.pickups_taken != castle.pickups) {
-      castle.faults.push_back({"entFrontGate", {}, all_upgrades,
+      castle.faults.push_back({"entFrontGate",
+                               {},
+                               all_upgrades,
                                std::to_string(castle.pickups_taken) + " of " + std::to_string(castle.pickups) +
                                    " pickups can be taken, and the castle holds 82"});
     }
     if (castle.kinds < 50) {
-      castle.faults.push_back({"entFrontGate", {}, all_upgrades,
+      castle.faults.push_back({"entFrontGate",
+                               {},
+                               all_upgrades,
                                "only " + std::to_string(castle.kinds) + " of the 50 enemy kinds can be met"});
     }
   }

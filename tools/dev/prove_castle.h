@@ -35,10 +35,10 @@ struct CastleProof {
   std::vector<ProofFault> faults;
   std::vector<std::string> missing;  // rooms not laid out yet
   int rooms = 0;
-  int pickups = 0;         // parUpgrade pickups placed
-  int pickups_taken = 0;   // of them, reached on the way through
-  int kinds = 0;           // enemy kinds placed in rooms reached with everything owned
-  double slowest = 0;      // seconds of the slowest room
+  int pickups = 0;        // parUpgrade pickups placed
+  int pickups_taken = 0;  // of them, reached on the way through
+  int kinds = 0;          // enemy kinds placed in rooms reached with everything owned
+  double slowest = 0;     // seconds of the slowest room
   std::string slowest_room;
 };
 // The rooms by name, those missing skipped; `workers` rooms are searched at once.

@@ -87,7 +87,8 @@ std::vector<Programme> programmes(Upgrades owned) {
       all.push_back({{toward(side, {.jump = true}), 12}, {toward(side, {.dash = true}), 60}});
     }
     if (owned & upgrade_bit("slide")) {
-      all.push_back({{toward(side, {.down = true}), 2}, {toward(side, {.down = true, .jump = true}), 1},
+      all.push_back({{toward(side, {.down = true}), 2},
+                     {toward(side, {.down = true, .jump = true}), 1},
                      {toward(side, {.down = true}), 30}});
     }
   }
@@ -296,7 +297,8 @@ class Search {
     if (outside(hero)) {
       // Where he goes out, to the tile.
       const Place out{tile_size * int(std::floor(hero.x / tile_size)), tile_size * int(std::floor(hero.y / tile_size))};
-      if (std::find(report_.leaks.begin(), report_.leaks.end(), out) == report_.leaks.end()) report_.leaks.push_back(out);
+      if (std::find(report_.leaks.begin(), report_.leaks.end(), out) == report_.leaks.end())
+        report_.leaks.push_back(out);
       return false;
     }
     return true;

@@ -66,14 +66,14 @@ struct ProofBlock {
 // One search of a room from one arrival point.
 struct RoomSearch {
   std::vector<ProofDoor> doors;
-  std::vector<ProofThing> pickups;     // parUpgrade: the pickups that count
-  std::vector<int> enemy_kinds;        // bestiary numbers of what is placed
-  std::vector<std::string> keys;       // collected keys of one-time things, with repeats
-  std::vector<ProofBlock> locks;       // blocks that only an upgrade breaks or opens
+  std::vector<ProofThing> pickups;  // parUpgrade: the pickups that count
+  std::vector<int> enemy_kinds;     // bestiary numbers of what is placed
+  std::vector<std::string> keys;    // collected keys of one-time things, with repeats
+  std::vector<ProofBlock> locks;    // blocks that only an upgrade breaks or opens
 
-  bool water = false;             // whether the room holds water, where the armour matters
-  bool standing = false;          // whether a block that something breaks is left standing
-  Upgrades keys_in_reach = 0;     // the keys of the blocks left standing that he could break if he owned them
+  bool water = false;          // whether the room holds water, where the armour matters
+  bool standing = false;       // whether a block that something breaks is left standing
+  Upgrades keys_in_reach = 0;  // the keys of the blocks left standing that he could break if he owned them
 
   bool arrival_clear = true;
   std::vector<bool> door_reached;    // by door
