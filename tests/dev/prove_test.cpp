@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "dev/prove_castle.h"
 #include "world/castle.h"
@@ -73,12 +74,26 @@ TEST(ProveTest, TheCastleCountsWhatIsThereAndNamesWhatIsMissing) {
   EXPECT_EQ(sound.pickups, 2);
 
   const CastleProof faulty = prove_castle({"tstProveLedgeLow", "tstProvePit"}, 2);
-  EXPECT_TRUE(std::any_of(faulty.faults.begin(), faulty.faults.end(),
-                          [](const ProofFault& fault) { return fault.room == "tstProvePit"; }))
-      << listed(faulty.faults);
-  EXPECT_TRUE(std::none_of(faulty.faults.begin(), faulty.faults.end(),
-                           [](const ProofFault& fault) { return fault.room == "tstProveLedgeLow"; }))
-      << listed(faulty.faults);
+  EXPECT_TRUE(std::any_of(faulty.faults.begin(), faulty.faults.end(), [](const ProofFault& fault) {
+    return fault.room == "tstProvePit";
+  })) << listed(faulty.faults);
+  EXPECT_TRUE(std::none_of(faulty.faults.begin(), faulty.faults.end(), [](const ProofFault& fault) {
+    return fault.room == "tstProveLedgeLow";
+  })) << listed(faulty.faults);
+}
+
+TEST(ProveTest, AnUpgradeTakenBeforeTheOneThatOpensItsWayIsALockOpenedWithoutItsKey) {
+  // A castle of one room is whole, so it is also told that it holds too few pickups and kinds.
+  const CastleProof castle = prove_castle({"tstProveEarly"}, 1, "tstProveEarly");
+  std::vector<ProofFault> locks;
+  std::copy_if(castle.faults.begin(), castle.faults.end(), std::back_inserter(locks),
+               [](const ProofFault& fault) { return fault.what.find("lock") != std::string::npos; });
+  ASSERT_EQ(locks.size(), 1u) << listed(castle.faults);
+  const ProofFault& fault = locks.front();
+  EXPECT_EQ(fault.room, "tstProveEarly");
+  EXPECT_EQ(fault.owned, first_upgrades(0));
+  EXPECT_NE(fault.what.find("Breezey Slide is taken before Dynamic Strike"), std::string::npos) << describe(fault);
+  EXPECT_EQ(castle.pickups_taken, 2);
 }
 
 }  // namespace

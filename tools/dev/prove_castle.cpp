@@ -428,7 +428,7 @@ struct Graph {
 
 }  // namespace
 
-CastleProof prove_castle(const std::vector<std::string_view>& names, int workers) {
+CastleProof prove_castle(const std::vector<std::string_view>& names, int workers, std::string_view start_room) {
   CastleProof castle;
   std::vector<Room> present;
   for (const std::string_view name : names) {
@@ -467,11 +467,11 @@ CastleProof prove_castle(const std::vector<std::string_view>& names, int workers
     }
   }
   std::vector<int> start;
-  if (const auto first = graph.by_name.find("entFrontGate"); first != graph.by_name.end()) {
+  if (const auto first = graph.by_name.find(std::string(start_room)); first != graph.by_name.end()) {
     if (!graph.rooms[first->second].arrivals.empty()) start.push_back(graph.node(first->second, 0));
   }
   if (start.empty()) {
-    if (whole) castle.faults.push_back({"entFrontGate", {}, 0, "the way through has nowhere to start"});
+    if (whole) castle.faults.push_back({std::string(start_room), {}, 0, "the way through has nowhere to start"});
     return castle;
   }
 
@@ -542,14 +542,14 @@ CastleProof prove_castle(const std::vector<std::string_view>& names, int workers
   castle.kinds = int(kinds.size());
   if (whole) {
     if (castle.pickups != 82 || castle.pickups_taken != castle.pickups) {
-      castle.faults.push_back({"entFrontGate",
+      castle.faults.push_back({std::string(start_room),
                                {},
                                all_upgrades,
                                std::to_string(castle.pickups_taken) + " of " + std::to_string(castle.pickups) +
                                    " pickups can be taken, and the castle holds 82"});
     }
     if (castle.kinds < 50) {
-      castle.faults.push_back({"entFrontGate",
+      castle.faults.push_back({std::string(start_room),
                                {},
                                all_upgrades,
                                "only " + std::to_string(castle.kinds) + " of the 50 enemy kinds can be met"});

@@ -41,8 +41,10 @@ struct CastleProof {
   double slowest = 0;     // seconds of the slowest room
   std::string slowest_room;
 };
-// The rooms by name, those missing skipped; `workers` rooms are searched at once.
-CastleProof prove_castle(const std::vector<std::string_view>& names, int workers);
+// The rooms by name, those missing skipped; `workers` rooms are searched at once. The way through starts at the
+// first place of `start`.
+CastleProof prove_castle(const std::vector<std::string_view>& names, int workers,
+                         std::string_view start = "entFrontGate");
 
 // The castle's rooms, as the map lays them out.
 const std::vector<std::string_view>& castle_rooms();
