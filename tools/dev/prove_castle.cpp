@@ -93,7 +93,9 @@ std::vector<ProofFault> room_faults(const RoomProof& proof) {
     const Upgrades owned = first_upgrades(stage);
     for (std::size_t a = 0; a < proof.arrivals.size(); ++a) {
       const RoomSearch& search = proof.stages[stage][a];
-      if (!search.arrival_clear) add(proof.arrivals[a], owned, "the arrival is not clear, or he cannot land from it");
+      if (!search.arrival_clear)
+        add(proof.arrivals[a], owned,
+            "the arrival is not clear (a wall, a hazard, a door or an enemy), or he cannot land from it");
       // Each new set of places once, by its first, and how many more there are.
       const auto report = [&](const std::vector<Place> RoomSearch::*places, const std::string& what,
                               const std::string& more) {

@@ -153,8 +153,10 @@ class Search {
       start->x = start->xprevious = at.x;
       start->y = start->yprevious = at.y;
       static_cast<parPlayer&>(hero) = *start;
-      clear.push_back(!world_.meeting(hero, at.x, at.y, parSolid::info()) &&
-                      !world_.meeting(hero, at.x, at.y, parHazard::info()) && touched_door(hero) < 0);
+      clear.push_back(
+          !world_.meeting(hero, at.x, at.y, parSolid::info()) && !world_.meeting(hero, at.x, at.y, parHazard::info()) &&
+          touched_door(hero) < 0 &&
+          std::none_of(enemies_.begin(), enemies_.end(), [&](Box enemy) { return overlaps(enemy, hero.bounds()); }));
       starts_.push_back(std::move(start));
     }
     for (;;) {
@@ -223,6 +225,7 @@ class Search {
       } else if (thing->is(parEnemy::info())) {
         const int kind = static_cast<const parEnemy&>(*thing).enemy_number;
         if (kind != no_bestiary_number) report_.enemy_kinds.push_back(kind);
+        enemies_.push_back(thing->bounds());
       }
       if (thing->is(objBlockPound::info()) || thing->is(objOneWay::info())) {
         report_.keys.push_back(scrSaveDataGetKey(*thing));
@@ -479,6 +482,7 @@ class Search {
   Ref<objTovin> hero_;
   Held held_;
   std::vector<InstanceRef> blocks_;
+  std::vector<Box> enemies_;  // where they stood as the room began, put aside with them
   std::vector<Node> nodes_;
   std::map<Key, int> index_;
   std::vector<int> queue_;
