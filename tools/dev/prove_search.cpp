@@ -220,6 +220,13 @@ class Search {
         report_.doors.push_back(
             {place_of(door), door.bounds(), std::string(door.troom.name()), {int(door.tx), int(door.ty)}});
       } else if (thing->is(parUpgrade::info())) {
+        // One placed in the air falls to the floor below before it is taken; one in a wall stays there.
+        auto& item = static_cast<GameObject&>(*thing);
+        for (int i = 0;
+             i < settle_limit && item.place_free(item.x, item.y) && !item.on_ground() && item.y < world_.room_height();
+             ++i) {
+          item.scrPhysics();
+        }
         report_.pickups.push_back({std::string(thing->type().name), place_of(*thing), thing->bounds()});
         report_.keys.push_back(scrSaveDataGetKey(*thing));
       } else if (thing->is(parEnemy::info())) {
