@@ -136,12 +136,16 @@ class Search {
       if (owned & (1u << i)) *std::get<bool*>(find_global(way_upgrades[i].flag)->value) = true;
     }
     world_.set_wall_type(parSolid::info());
-    canvas.set_target(picture_);
+    canvas.set_target(picture_);  // what draws straight onto the canvas lands here while the search runs
     world_.enter(room);
     set_aside();
     const Place first = arrivals.empty() ? Place{} : arrivals.front();
     hero_ = world_.create<objTovin>(first.x, first.y);
   }
+
+  ~Search() { canvas.set_target(*canvas_before_); }
+  Search(const Search&) = delete;
+  Search& operator=(const Search&) = delete;
 
   std::vector<RoomSearch> run() {
     objTovin& hero = *hero_;
@@ -479,6 +483,7 @@ class Search {
     }
   }
 
+  Surface* canvas_before_ = &canvas.target();
   Screen screen_;  // the hero's shutters and the blackout draw on the game's surfaces
   World world_;
   Surface picture_{400, 224};
