@@ -7,6 +7,8 @@
 
 namespace {
 
+int workers() { return int(std::max(1u, std::thread::hardware_concurrency())); }
+
 int print_faults(const std::vector<ProofFault>& faults) {
   for (const ProofFault& fault : faults) std::cerr << "prove: " << describe(fault) << '\n';
   return faults.empty() ? 0 : 1;
@@ -16,15 +18,14 @@ int prove(const Command::Arguments& arguments) {
   if (!arguments.empty()) {
     const Room room = Room::find(arguments[0]);
     if (!room) throw std::runtime_error("prove: no room " + arguments[0]);
-    const RoomProof proof = search_stages(room);
+    const RoomProof proof = search_stages_at_once(room, workers());
     int places = 0;
     for (const RoomSearch& search : proof.stages.back()) places += search.places;
     std::cerr << "prove: " << proof.room << ": " << proof.arrivals.size() << " arrivals, " << places
               << " places with everything owned, " << proof.seconds << " s\n";
     return print_faults(room_faults(proof));
   }
-  const int workers = int(std::max(1u, std::thread::hardware_concurrency()));
-  const CastleProof castle = prove_castle(castle_rooms(), workers);
+  const CastleProof castle = prove_castle(castle_rooms(), workers());
   std::cerr << "prove: " << castle.rooms << " rooms searched";
   if (!castle.slowest_room.empty())
     std::cerr << ", the slowest " << castle.slowest_room << " in " << castle.slowest << " s";

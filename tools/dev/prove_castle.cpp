@@ -292,20 +292,16 @@ RoomProof take_proof(std::istream& in) {
   return proof;
 }
 
-// Each worker is a process of its own, since the game's state is the program's. The rooms, largest first, are dealt
-// out one at a time through a pipe; each worker writes what it found to a file of its own.
-std::vector<RoomProof> search_all(const std::vector<Room>& rooms, int workers) {
-  workers = std::max(1, std::min(workers, int(rooms.size())));
-  std::vector<int> order(rooms.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = int(i);
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    return rooms[a]->width() * rooms[a]->height() > rooms[b]->width() * rooms[b]->height();
-  });
+// Each worker is a process of its own, since the game's state is the program's. The jobs, in the order given, are
+// dealt out one at a time through a pipe; each worker writes what its jobs made to a file of its own.
+std::vector<std::string> in_workers(const std::vector<int>& order, int workers, std::string (*job)(int, const void*),
+                                    const void* context) {
+  workers = std::max(1, std::min(workers, int(order.size())));
   int deal[2];
-  if (pipe(deal) != 0) throw std::runtime_error("prove: could not deal out the rooms");
-  for (const int room : order) {
-    if (write(deal[1], &room, sizeof room) != sizeof room)
-      throw std::runtime_error("prove: could not deal out the rooms");
+  if (pipe(deal) != 0) throw std::runtime_error("prove: could not deal out the work");
+  for (const int index : order) {
+    if (write(deal[1], &index, sizeof index) != sizeof index)
+      throw std::runtime_error("prove: could not deal out the work");
   }
   close(deal[1]);
   std::vector<std::FILE*> files;
@@ -319,9 +315,9 @@ std::vector<RoomProof> search_all(const std::vector<Room>& rooms, int workers) {
     if (child < 0) throw std::runtime_error("prove: could not start a worker");
     if (child == 0) {
       std::ostringstream out;
-      for (int room = 0; read(deal[0], &room, sizeof room) == sizeof room;) {
-        out << room << ' ';
-        put(out, search_stages(rooms[std::size_t(room)]));
+      for (int index = 0; read(deal[0], &index, sizeof index) == sizeof index;) {
+        const std::string made = job(index, context);
+        out << index << ' ' << made.size() << ':' << made;
       }
       const std::string text = out.str();
       const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
@@ -330,7 +326,7 @@ std::vector<RoomProof> search_all(const std::vector<Room>& rooms, int workers) {
     children.push_back(child);
   }
   close(deal[0]);
-  std::vector<RoomProof> proofs(rooms.size());
+  std::vector<std::string> made(*std::max_element(order.begin(), order.end()) + 1);
   std::size_t found = 0;
   for (int worker = 0; worker < workers; ++worker) {
     int status = 0;
@@ -343,15 +339,62 @@ std::vector<RoomProof> search_all(const std::vector<Room>& rooms, int workers) {
     for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, got);
     std::fclose(file);
     std::istringstream in(text);
-    for (std::size_t room = 0; in >> room;) {
-      if (room >= proofs.size()) throw std::runtime_error("prove: a worker's results are garbled");
-      proofs[room] = take_proof(in);
+    for (std::size_t index = 0; in >> index;) {
+      if (index >= made.size()) throw std::runtime_error("prove: a worker's results are garbled");
+      made[index] = take(in);
       ++found;
     }
   }
-  if (found != rooms.size()) throw std::runtime_error("prove: a worker's results are cut short");
+  if (found != order.size()) throw std::runtime_error("prove: a worker's results are cut short");
+  return made;
+}
+
+// The rooms, largest first, each searched whole in one worker.
+std::vector<RoomProof> search_all(const std::vector<Room>& rooms, int workers) {
+  std::vector<int> order(rooms.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+  const auto area = [&](int room) { return rooms[room]->width() * rooms[room]->height(); };
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return area(a) > area(b); });
+  const auto job = [](int room, const void* context) {
+    std::ostringstream out;
+    put(out, search_stages((*static_cast<const std::vector<Room>*>(context))[std::size_t(room)]));
+    return out.str();
+  };
+  std::vector<RoomProof> proofs;
+  for (const std::string& made : in_workers(order, workers, job, &rooms)) {
+    std::istringstream in(made);
+    proofs.push_back(take_proof(in));
+  }
   return proofs;
 }
+
+}  // namespace
+
+RoomProof search_stages_at_once(Room room, int workers) {
+  const auto began = std::chrono::steady_clock::now();
+  RoomProof proof{std::string(room.name()), starts_in(room), {}, 0};
+  struct Context {
+    Room room;
+    const std::vector<Place>* arrivals;
+  } context{room, &proof.arrivals};
+  const auto job = [](int stage, const void* given) {
+    const auto& at = *static_cast<const Context*>(given);
+    std::ostringstream out;
+    for (const RoomSearch& search : search_room(at.room, *at.arrivals, first_upgrades(stage))) put(out, search);
+    return out.str();
+  };
+  std::vector<int> order(stage_count);
+  for (int stage = 0; stage < stage_count; ++stage) order[stage] = stage_count - 1 - stage;  // the slowest first
+  for (const std::string& made : in_workers(order, workers, job, &context)) {
+    std::istringstream in(made);
+    auto& searches = proof.stages.emplace_back();
+    for (std::size_t a = 0; a < proof.arrivals.size(); ++a) searches.push_back(take_search(in));
+  }
+  proof.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  return proof;
+}
+
+namespace {
 
 // ---- The castle's graph: a node is a room and one of its arrivals ----
 

@@ -26,6 +26,8 @@ struct RoomProof {
   double seconds = 0;
 };
 RoomProof search_stages(Room room);
+// The same with every stage in a worker of its own, for one room on its own.
+RoomProof search_stages_at_once(Room room, int workers);
 
 // What a room must hold on its own: clear arrivals, every door reached, no way out but by a door, no dead end, every
 // pickup reached, and every lock guarding something its key alone opens.
