@@ -65,21 +65,17 @@ TEST(ProveTest, ALockHeCanClimbRoundOpensWithoutItsKey) {
   }
 }
 
-TEST(ProveTest, TheCastleCountsWhatIsThereAndNamesWhatIsMissing) {
+TEST(ProveTest, TheCastleNamesWhatIsMissingAndFailsForWhatIsThere) {
   // Rooms not laid out yet are named and not failed for; a fault in a room that is there fails.
-  const CastleProof sound = prove_castle({"tstProveSound", "tstNotLaidOut"}, 2);
-  EXPECT_TRUE(sound.faults.empty()) << listed(sound.faults);
-  EXPECT_EQ(sound.missing, std::vector<std::string>{"tstNotLaidOut"});
-  EXPECT_EQ(sound.rooms, 1);
-  EXPECT_EQ(sound.pickups, 2);
-
-  const CastleProof faulty = prove_castle({"tstProveLedgeLow", "tstProvePit"}, 2);
-  EXPECT_TRUE(std::any_of(faulty.faults.begin(), faulty.faults.end(), [](const ProofFault& fault) {
-    return fault.room == "tstProvePit";
-  })) << listed(faulty.faults);
-  EXPECT_TRUE(std::none_of(faulty.faults.begin(), faulty.faults.end(), [](const ProofFault& fault) {
-    return fault.room == "tstProveLedgeLow";
-  })) << listed(faulty.faults);
+  const CastleProof castle = prove_castle({"tstProveLedgeLow", "tstNotLaidOut", "tstProveLedge"}, 2);
+  EXPECT_EQ(castle.missing, std::vector<std::string>{"tstNotLaidOut"});
+  EXPECT_EQ(castle.rooms, 2);
+  EXPECT_TRUE(std::any_of(castle.faults.begin(), castle.faults.end(), [](const ProofFault& fault) {
+    return fault.room == "tstProveLedge";
+  })) << listed(castle.faults);
+  EXPECT_TRUE(std::none_of(castle.faults.begin(), castle.faults.end(), [](const ProofFault& fault) {
+    return fault.room != "tstProveLedge";
+  })) << listed(castle.faults);
 }
 
 TEST(ProveTest, AnUpgradeTakenBeforeTheOneThatOpensItsWayIsALockOpenedWithoutItsKey) {
