@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 #include "dev/prove_castle.h"
-#include "world/castle.h"
+#include "support/short_run.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ bool owns(Upgrades owned, const char* flag) { return (owned & upgrade_bit(flag))
 TEST(ProveTest, SoundRoomsHold) {
   // A ledge three tiles high is one jump; the closet's pickup waits behind morning-star blocks.
   for (const char* name : {"tstProveSound", "tstProveLedgeLow"}) {
+    if (short_run() && name == std::string_view("tstProveSound")) continue;  // its lock makes it the slowest
     const auto faults = faults_of(name);
     EXPECT_TRUE(faults.empty()) << name << ":\n" << listed(faults);
   }
