@@ -192,12 +192,13 @@ class parEnemy : public GameObject {
   void part_defaults();
   // Whether the drop that the loot roll chose is left; a kind that rarely drops says no more often.
   virtual bool lets_drop() { return true; }
+  // The bestiary's count of a defeat, for a death of a kind's own that keeps it.
+  void count_kill() const;
 
  private:
   void hurt_by(parWeapon& weapon) { scrEnemyHurt(weapon); }
   void extra_difficulty_step();
   void drop_loot();
-  void count_kill() const;
 };
 
 // A shot, a thrown thing or a loose part of an enemy: free of the room's edges, one hit from breaking, and shot down
