@@ -181,6 +181,8 @@ class parEnemy : public GameObject {
   static void seek(double& speed, double position, double goal, double accel, double cap);
   void seek_x(double goal, double accel, double cap) { seek(xspeed, x, goal, accel, cap); }
   void seek_y(double goal, double accel, double cap) { seek(yspeed, y, goal, accel, cap); }
+  // A hop up and across toward its post, the step ending once it is down again after `frames`.
+  void hop_to_post(double up, double across, int frames);
   // Splits `speed` toward a point into the two speeds.
   void aim_at(double target_x, double target_y, double speed);
   bool touching(TypeRef type) const { return world().meeting(*this, x, y, type); }

@@ -96,12 +96,7 @@ void objEnemyBoneScimitar::stab() {
 // A hop toward its post, which also takes it out of a hazard.
 void objEnemyBoneScimitar::jump() {
   sprite_set(look().stand, 0);
-  ++counter;
-  if (counter == 1) {
-    yspeed -= jump_up;
-    xspeed = x > xstart ? -jump_across : jump_across;
-  }
-  if (on_ground() && counter > jump_frames) ai_lap();
+  hop_to_post(jump_up, jump_across, jump_frames);
 }
 
 void objEnemyBoneScimitar::on_animation_end() {
