@@ -181,6 +181,8 @@ class parEnemy : public GameObject {
   static void seek(double& speed, double position, double goal, double accel, double cap);
   void seek_x(double goal, double accel, double cap) { seek(xspeed, x, goal, accel, cap); }
   void seek_y(double goal, double accel, double cap) { seek(yspeed, y, goal, accel, cap); }
+  // A hop up and across toward its post, the step ending once it is down again after `frames`.
+  void hop_to_post(double up, double across, int frames);
   // Splits `speed` toward a point into the two speeds.
   void aim_at(double target_x, double target_y, double speed);
   bool touching(TypeRef type) const { return world().meeting(*this, x, y, type); }
@@ -192,12 +194,13 @@ class parEnemy : public GameObject {
   void part_defaults();
   // Whether the drop that the loot roll chose is left; a kind that rarely drops says no more often.
   virtual bool lets_drop() { return true; }
+  // The bestiary's count of a defeat, for a death of a kind's own that keeps it.
+  void count_kill() const;
 
  private:
   void hurt_by(parWeapon& weapon) { scrEnemyHurt(weapon); }
   void extra_difficulty_step();
   void drop_loot();
-  void count_kill() const;
 };
 
 // A shot, a thrown thing or a loose part of an enemy: free of the room's edges, one hit from breaking, and shot down

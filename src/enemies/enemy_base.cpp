@@ -260,6 +260,15 @@ void parEnemy::seek(double& speed, double position, double goal, double accel, d
   if (goal < position && speed > -cap) speed -= accel;
 }
 
+void parEnemy::hop_to_post(double up, double across, int frames) {
+  ++counter;
+  if (counter == 1) {
+    yspeed -= up;
+    xspeed = x > xstart ? -across : across;
+  }
+  if (on_ground() && counter > frames) ai_lap();
+}
+
 void parEnemy::aim_at(double target_x, double target_y, double speed) {
   const Vec toward = Vec::polar(speed, Vec{target_x - x, target_y - y}.direction());
   xspeed = toward.x;

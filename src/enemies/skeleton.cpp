@@ -95,12 +95,7 @@ void objEnemySkeleton::hurl() {
 // A hop toward its post, which also takes it out of a hazard.
 void objEnemySkeleton::jump() {
   sprite_set(look().stand, 0);
-  ++counter;
-  if (counter == 1) {
-    yspeed -= jump_up;
-    xspeed = x > xstart ? -jump_across : jump_across;
-  }
-  if (on_ground() && counter > jump_frames) ai_lap();
+  hop_to_post(jump_up, jump_across, jump_frames);
 }
 
 void objEnemySkeleton::on_animation_end() {

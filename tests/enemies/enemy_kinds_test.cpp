@@ -41,6 +41,7 @@ struct Kind {
   // The stopwatch stops the runtime's own motion each frame, so what leaps by it never leaves the water.
   int states_under_stopwatch = 0;  // 0: all of them
   bool splits = false;             // its halves may fall to the same lash, each a kill of its own
+  double stand_off = 30;           // how far left of it the hero whips it from
 };
 
 const std::vector<Kind> kinds{
@@ -79,10 +80,17 @@ const std::vector<Kind> kinds{
     {"objEnemyMummyMan", 20, 21, 1},
     {"objEnemyBurningMan", 32, 48, 1},
     {"objEnemyDragonSkullCannon", 24, 7, 3},
+    {"objEnemyCreeperBones", 45, 40, 2},  // its burst, the third, ends it: its own test sees that
+    {"objEnemyBloodSkeleton", 1, 41, 1},
+    {"objEnemyYorick", 20, 30, 1},
+    // Posted beyond stabbing range of the hero, which would hold them stabbing, and whipped from beyond their blades.
+    {.type = "objEnemyBoneScimitar", .life = 17, .number = 29, .states = 4, .at_x = 300, .stand_off = 44},
+    {.type = "objEnemyBoneClaymore", .life = 17, .number = 42, .states = 4, .at_x = 300, .stand_off = 44},
+    {"objEnemyDhuron", 1, 36, 2},
+    {.type = "objEnemyFreddie", .life = 30, .number = 44, .states = 2, .stand_off = 44},
 };
 
 constexpr int frame_limit = 3000;
-constexpr double whip_stand_off = 30;
 
 struct Play {
   int difficulty;
@@ -148,7 +156,7 @@ void live_through(const Kind& kind, Play play) {
   for (int swing = 0; number < frame_limit && enemy; ++number, ++swing) {
     for (Instance* one : world.all(parPlayer::info())) {
       auto& hero = static_cast<parPlayer&>(*one);
-      hero.x = enemy->x - whip_stand_off;
+      hero.x = enemy->x - kind.stand_off;
       hero.y = enemy->y;
       hero.facing = 1;
       hero.i_frames = 1;  // nothing of it hurts him meanwhile
