@@ -49,11 +49,17 @@ int draw_room(const Command::Arguments& arguments) {
       view.y = y;
       view.follow = {};
       game.frame();
+      // A room narrower than the view is shown centred in it.
+      const int shown_x = static_cast<int>(view.x);
+      const int shown_y = static_cast<int>(view.y);
       const Surface& shown = game.game_surface();
-      for (int row = 0; row < shown.height && y + row < whole.height; ++row) {
-        for (int column = 0; column < shown.width && x + column < whole.width; ++column)
-          whole.pixels[std::size_t(y + row) * whole.width + x + column] =
-              shown.pixels[std::size_t(row) * shown.width + column];
+      for (int row = 0; row < shown.height; ++row) {
+        for (int column = 0; column < shown.width; ++column) {
+          const int to_x = shown_x + column;
+          const int to_y = shown_y + row;
+          if (to_x < 0 || to_y < 0 || to_x >= whole.width || to_y >= whole.height) continue;
+          whole.pixels[std::size_t(to_y) * whole.width + to_x] = shown.pixels[std::size_t(row) * shown.width + column];
+        }
       }
     }
   }
