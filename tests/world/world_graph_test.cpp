@@ -47,8 +47,8 @@ std::map<std::string, Planned> read_plan() {
 }
 
 int area_of(const std::string& room) {
-  static const std::map<std::string, int> areas{{"ent", 0}, {"tor", 1}, {"und", 2},  {"rui", 3},  {"cat", 4},
-                                                {"cou", 5}, {"tow", 6}, {"toy", 7},  {"dun", 8},  {"mar", 9},
+  static const std::map<std::string, int> areas{{"ent", 0},  {"tor", 1},  {"und", 2}, {"rui", 3}, {"cat", 4},
+                                                {"cou", 5},  {"tow", 6},  {"toy", 7}, {"dun", 8}, {"mar", 9},
                                                 {"clo", 10}, {"kee", 11}, {"con", 12}};
   return areas.at(room.substr(0, 3));
 }
@@ -93,7 +93,7 @@ bool on_a_door(const RoomData& room, const Extent& box) {
   for (const Placement& placed : room.placements) {
     if (placed.type != "objDoor") continue;
     const Extent door{double(placed.x), double(placed.y), placed.x + 16 * placed.scale_x - 1,
-                   placed.y + 32 * placed.scale_y - 1};
+                      placed.y + 32 * placed.scale_y - 1};
     if (door.overlaps(box)) return true;
   }
   return false;
@@ -161,8 +161,7 @@ TEST(WorldGraphTest, EveryExitLandsClearAndHasAWayBack) {
       EXPECT_FALSE(on_a_door(*target, hero)) << "arrives on a door at " << exit.x << ", " << exit.y;
       if (one_way.contains({name, exit.room})) continue;
       const std::vector<Exit> back = doors_of(*target);
-      EXPECT_TRUE(std::ranges::any_of(back, [&](const Exit& door) { return door.room == name; }))
-          << "no way back";
+      EXPECT_TRUE(std::ranges::any_of(back, [&](const Exit& door) { return door.room == name; })) << "no way back";
     }
   }
 }
