@@ -53,7 +53,14 @@ int area_of(const std::string& room) {
   return areas.at(room.substr(0, 3));
 }
 
-bool drawn(const std::string& name) { return static_cast<bool>(Room::find(name)); }
+// A drawn castle room names its area and cell in its own code; a room of that name without any is one that another
+// test has made for itself.
+Room drawn_room(const std::string& name) {
+  const Room room = Room::find(name);
+  if (!room || room->code.empty()) return {};
+  return room;
+}
+bool drawn(const std::string& name) { return static_cast<bool>(drawn_room(name)); }
 
 // The exits a drawn room really has: its placed doors and where their creation code sends the hero.
 std::vector<Exit> doors_of(const RoomData& room) {
@@ -123,7 +130,7 @@ TEST(WorldGraphTest, TheTableHoldsTheWholeCastle) {
 TEST(WorldGraphTest, EveryDrawnRoomHasItsCellSizeAndExits) {
   int checked = 0;
   for (const auto& [name, planned] : read_plan()) {
-    const Room room = Room::find(name);
+    const Room room = drawn_room(name);
     if (!room) continue;
     SCOPED_TRACE(name);
     ++checked;
@@ -150,10 +157,10 @@ TEST(WorldGraphTest, EveryExitLandsClearAndHasAWayBack) {
   // The two departures: the keep has no way out, and the crown tower has two exits into one hall.
   const std::set<std::pair<std::string, std::string>> one_way{{"keeRoyalLobby", "keeCastleKeep"}};
   for (const auto& [name, planned] : read_plan()) {
-    const Room room = Room::find(name);
+    const Room room = drawn_room(name);
     if (!room) continue;
     for (const Exit& exit : doors_of(*room)) {
-      const Room target = Room::find(exit.room);
+      const Room target = drawn_room(exit.room);
       if (!target) continue;
       SCOPED_TRACE(name + " -> " + exit.room);
       const Extent hero = hero_at(exit.x, exit.y);
