@@ -1,4 +1,5 @@
 // Pictures of the running game: the `shot` line of scripts, and `room`, which draws a whole room as the game does.
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 
@@ -35,12 +36,34 @@ int draw_room(const Command::Arguments& arguments) {
   Driver driver({}, ignored);
   Game& game = driver.game();
   game.world().enter(room);
-  // One frame with a view as large as the room.
+  // The game keeps its surface the size of a screen, so the room is drawn a view at a time and pieced together.
+  Surface whole(room->width(), room->height());
   View& view = game.world().view;
-  view = View{0, 0, room->width(), room->height()};
-  game.game_surface() = Surface(room->width(), room->height());
-  game.frame();
-  save_surface(game.game_surface(), arguments[1], 1);
+  const int step_x = game.game_surface().width;
+  const int step_y = game.game_surface().height;
+  for (int top = 0; top < room->height(); top += step_y) {
+    for (int left = 0; left < room->width(); left += step_x) {
+      const int x = std::min(left, std::max(0, room->width() - step_x));
+      const int y = std::min(top, std::max(0, room->height() - step_y));
+      view.x = x;
+      view.y = y;
+      view.follow = {};
+      game.frame();
+      // A room narrower than the view is shown centred in it.
+      const int shown_x = static_cast<int>(view.x);
+      const int shown_y = static_cast<int>(view.y);
+      const Surface& shown = game.game_surface();
+      for (int row = 0; row < shown.height; ++row) {
+        for (int column = 0; column < shown.width; ++column) {
+          const int to_x = shown_x + column;
+          const int to_y = shown_y + row;
+          if (to_x < 0 || to_y < 0 || to_x >= whole.width || to_y >= whole.height) continue;
+          whole.pixels[std::size_t(to_y) * whole.width + to_x] = shown.pixels[std::size_t(row) * shown.width + column];
+        }
+      }
+    }
+  }
+  save_surface(whole, arguments[1], 1);
   return 0;
 }
 

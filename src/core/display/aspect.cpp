@@ -101,7 +101,8 @@ void aspect_apply_camera() {
     view.width = safe_view_width();
     view.height = safe_view_height();
     view.x = (aspect_base_width - view.width) / 2.0;
-    view.y = (aspect_base_height - view.height) / 2.0;
+    // In a narrow room taller than a screen the band still goes up and down with the hero.
+    view.y = aspect_safe_area_camera_y();
     view.follow = {};
   } else {
     view.width = aspect_get_width();
