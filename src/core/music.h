@@ -25,6 +25,7 @@ class objMusicController : public GameObject {
   DECLARE_TYPE(objMusicController, GameObject)
 
  public:
+  objMusicController() { persistent = true; }  // it plays the area's music for the whole game
   void on_create() override;
   void on_step() override;
 };
