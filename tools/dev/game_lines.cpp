@@ -6,6 +6,7 @@
 #include "assets/types.h"
 #include "core/display/shutters.h"
 #include "core/globals.h"
+#include "core/input_controller.h"
 #include "core/parents.h"
 #include "dev/script.h"
 #include "platform/input/verbs.h"
@@ -19,8 +20,17 @@ bool in_room(Driver& driver, std::string_view name) {
   return room && room.name() == name;
 }
 
-// A press of a verb, as a player taps the button on a screen.
+// The script's player plays on the keyboard: as a key does, a held verb puts the on-screen controls away.
+void played_by_keys(Driver& driver) {
+  auto* controller = driver.game().world().first<input_controller_object>();
+  if (!controller || controller->touch_controls_put_away) return;
+  controller->touch_controls_put_away = true;
+  controller->touch_controls_set_active(controller->touch_controls_active);
+}
+
+// A press of a verb, as a player presses its key.
 void tap(Driver& driver, std::string_view verb) {
+  played_by_keys(driver);
   input::hold_exactly({std::string(verb)});
   driver.step();
   input::hold_exactly({});
@@ -107,10 +117,11 @@ const ScriptLine room_line{"room", "NAME X Y", 3, 3, [](Driver& driver, const Sc
                              }
                            }};
 
-const ScriptLine hold_line{"hold", "VERB...", 0, 16, [](Driver&, const ScriptLine::Words& words) {
+const ScriptLine hold_line{"hold", "VERB...", 0, 16, [](Driver& driver, const ScriptLine::Words& words) {
                              for (const std::string& verb : words) {
                                if (!input::known_verb(verb)) throw ScriptError("there is no verb '" + verb + "'");
                              }
+                             if (!words.empty()) played_by_keys(driver);
                              input::hold_exactly(words);
                            }};
 
