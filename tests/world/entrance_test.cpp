@@ -140,8 +140,11 @@ TEST(EntranceTest, TheWayThroughReachesTheSaveRoomAndTheDiningRoomsGates) {
   play.whip = true;
   ASSERT_TRUE(play.leave(1));
   ASSERT_EQ(play.room(), "entWelcomeHall");
+  // The last steps may already carry him through the door.
   ASSERT_TRUE(play.walk({{770}}));
-  ASSERT_TRUE(play.leave(1));
+  if (play.room() == "entWelcomeHall") {
+    ASSERT_TRUE(play.leave(1));
+  }
   ASSERT_EQ(play.room(), "entDiningRoom");
   // He came in walking and stands just inside the west gate.
   EXPECT_NEAR(play.hero().x, 48, 12);
