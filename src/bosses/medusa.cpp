@@ -20,7 +20,7 @@ OBJECT_TYPE(objDyingMedusa);
 namespace {
 constexpr double life = 500;
 constexpr int boss_number = 1;
-constexpr double gravity = 0.1;
+constexpr double her_weight = 0.1;  // her fall, gentler than most
 constexpr double fall_limit = 4;
 constexpr double hop_out = -3;
 constexpr double fast_walk = 1.5;
@@ -54,7 +54,7 @@ void objBossMedusa::on_create() {
   hp_phase1 = life / 2;
   boss_number = ::boss_number;
   start_script(SLITHER);
-  yspeed_accel = gravity;
+  yspeed_accel = her_weight;
   fallspeed = fall_limit;
   walkspeed = 1;
   dest = 0;
