@@ -38,3 +38,23 @@ bool ArenaTest::exists(const std::string& type) {
   const TypeInfo* found = types::find(type);
   return found && world().exists(*found);
 }
+
+ArenaTest::Lap ArenaTest::one_lap(const Ref<parEnemy>& boss, TypeRef made, int limit) {
+  Lap lap;
+  std::set<std::uint64_t> seen;
+  for (const Instance* already : world().all(made)) seen.insert(already->serial());
+  bool left_start = false;
+  for (int frame = 0; frame < limit && boss && !(left_start && boss->ai_step == 0); ++frame) {
+    const int before = boss->ai_step;
+    step();
+    global.hp = global.hp_max;
+    if (!boss) break;
+    left_start = left_start || boss->ai_step != 0;
+    for (Instance* one : world().all(made)) {
+      if (seen.insert(one->serial()).second) ++lap.made[before];
+    }
+    lap.states.insert(boss->AI);
+  }
+  EXPECT_TRUE(boss && left_start && boss->ai_step == 0) << "the lap never came round";
+  return lap;
+}

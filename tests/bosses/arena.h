@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -37,6 +39,12 @@ class ArenaTest : public ::testing::Test {
   // The whip, from beside the boss, until it is gone; the hero takes no hit meanwhile.
   bool whip_down(TypeRef boss, double life_left);
   bool exists(TypeRef type) { return world().exists(type); }
+  // One lap of a boss's script from step 0, the hero kept alive: what it made at each step, and its states.
+  struct Lap {
+    std::map<int, int> made;
+    std::set<int> states;
+  };
+  Lap one_lap(const Ref<parEnemy>& boss, TypeRef made, int limit = 12000);
   bool exists(const std::string& type);
 
   std::ostringstream out;

@@ -20,39 +20,21 @@ class PhantomBatTest : public ArenaTest {
     run("spawn objBossPhantomBat 200 80");
     return world().first<Bat>();
   }
-  // One lap of the script from step 0: each step's new shots, and the states it was seen in.
-  std::map<int, int> one_lap(Ref<Bat>& bat) {
-    std::map<int, int> shots;
-    std::set<std::uint64_t> seen;
-    bool left_start = false;
-    for (int frame = 0; frame < 12000 && bat && !(left_start && bat->ai_step == 0); ++frame) {
-      const int before = bat->ai_step;
-      step();
-      global.hp = global.hp_max;
-      left_start = left_start || bat->ai_step != 0;
-      for (Instance* shot : world().all(objBossPhantomBatBullet::info())) {
-        if (seen.insert(shot->serial()).second) ++shots[before];
-      }
-      states.insert(bat->AI);
-    }
-    return shots;
-  }
-  std::set<int> states;
 };
 
 TEST_F(PhantomBatTest, ItDivesWhereItWouldSpitUntilItsSecondPhase) {
   Ref<Bat> bat = boss();
   EXPECT_EQ(bat->hp, 200);
   EXPECT_EQ(bat->hp_phase1, 180);
-  const auto first = one_lap(bat);
-  EXPECT_TRUE(first.empty()) << "no shot above 180";
-  EXPECT_EQ(states, (std::set<int>{Bat::CHILL, Bat::SCOOT, Bat::DIVE}));
+  const Lap first = one_lap(bat.get(), objBossPhantomBatBullet::info());
+  EXPECT_TRUE(first.made.empty()) << "no shot above 180";
+  EXPECT_EQ(first.states, (std::set<int>{Bat::CHILL, Bat::SCOOT, Bat::DIVE}));
   EXPECT_EQ(bat->ai_step, 0) << "a whole lap";
 
   bat->hp = 180;  // the second phase begins at 180 itself
-  const auto second = one_lap(bat);
-  EXPECT_EQ(second, (std::map<int, int>{{8, 30}, {10, 30}, {13, 30}}));
-  EXPECT_TRUE(states.contains(Bat::SPIT));
+  const Lap second = one_lap(bat.get(), objBossPhantomBatBullet::info());
+  EXPECT_EQ(second.made, (std::map<int, int>{{8, 30}, {10, 30}, {13, 30}}));
+  EXPECT_TRUE(second.states.contains(Bat::SPIT));
 }
 
 TEST_F(PhantomBatTest, ADiveAimsAtTheCornerOfItsHalfAndEndsOnlyAgainstAWall) {
