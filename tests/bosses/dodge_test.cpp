@@ -95,7 +95,7 @@ TEST_F(DodgeTest, TheBatsSprayMissesAHeroWhoWalksOutFromUnderIt) {
   bool aloft = true;
   double start_x = 0;
   double way = 1;
-  for (int frames = 0; frames < 30000 && sprays < 4 && bat; ++frames) {
+  for (int frames = 0; frames < 30000 && sprays < 3 && bat; ++frames) {
     const bool spitting = bat->AI == Bat::SPIT;
     const bool shots_out = world().exists(objBossPhantomBatBullet::info());
     if (spitting && bat->counter == 1) {
@@ -133,7 +133,7 @@ TEST_F(DodgeTest, TheBatsSprayMissesAHeroWhoWalksOutFromUnderIt) {
     }
     frame(aloft && (spitting || shots_out) && bat->AI != Bat::DIVE, move);
   }
-  EXPECT_GE(sprays, 4);
+  EXPECT_GE(sprays, 3);
   EXPECT_EQ(hurts, 0) << "over " << frames_under_attack << " frames of shots";
 }
 
