@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "bosses/arena.h"
-#include "bosses/medusa.h"
 #include "bosses/phantom_bat.h"
 
 namespace {
