@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "assets/sounds.h"
-#include "assets/types.h"
 #include "assets/sprites/bosses/encounter.h"
+#include "assets/types.h"
 #include "core/music.h"
 #include "hero/pickups.h"
 #include "platform/audio/mixer.h"

@@ -10,16 +10,16 @@
 
 // What one fight's dormant figure does, in numbers.
 struct SpawnerRow {
-  double eyesight;     // how near across the hero must come
-  TypeRef boss;        // what it lets out
-  Sound theme;         // the fight's music
-  Sound roar;          // none for a silent wake
-  int roar_at;         // frames after the trigger
-  int release_at;      // frames after the trigger
-  double release_dy;   // the boss appears this far below the figure
-  bool quake;          // the ground shakes at the trigger
-  bool regate;         // the gates are put back at the release
-  int debris;          // pieces of the figure thrown out at the release
+  double eyesight;    // how near across the hero must come
+  TypeRef boss;       // what it lets out
+  Sound theme;        // the fight's music
+  Sound roar;         // none for a silent wake
+  int roar_at;        // frames after the trigger
+  int release_at;     // frames after the trigger
+  double release_dy;  // the boss appears this far below the figure
+  bool quake;         // the ground shakes at the trigger
+  bool regate;        // the gates are put back at the release
+  int debris;         // pieces of the figure thrown out at the release
 };
 
 // The dormant figure: parks the gates, clears the room of enemies, wakes when the hero has passed the entry gate,

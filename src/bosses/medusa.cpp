@@ -5,8 +5,8 @@
 
 #include "assets/music.h"
 #include "assets/sounds.h"
-#include "assets/types.h"
 #include "assets/sprites/bosses/medusa.h"
+#include "assets/types.h"
 #include "core/music.h"
 #include "platform/base/random.h"
 #include "world/effects.h"

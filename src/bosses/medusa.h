@@ -12,7 +12,7 @@ class objBossMedusa : public Boss {
 
  public:
   enum State { SLITHER, JUMP, SWIPE, COMMAND, ROCKS };
-  static constexpr std::array cycle{SLITHER, SWIPE, SLITHER, JUMP,    COMMAND, SLITHER, JUMP, ROCKS,
+  static constexpr std::array cycle{SLITHER, SWIPE, SLITHER, JUMP,  COMMAND, SLITHER, JUMP, ROCKS,
                                     SLITHER, JUMP,  SWIPE,   ROCKS, SLITHER, JUMP,    JUMP};
 
   double walkspeed = 1;

@@ -11,7 +11,7 @@ template <class Base>
 class PhantomBatFlight : public Base {
  public:
   enum State { CHILL, SCOOT, DIVE, SPIT };
-  static constexpr std::array cycle{CHILL, SCOOT, DIVE, CHILL, DIVE,  CHILL, SCOOT, SCOOT,
+  static constexpr std::array cycle{CHILL, SCOOT, DIVE, CHILL, DIVE, CHILL, SCOOT, SCOOT,
                                     SPIT,  SCOOT, SPIT, SCOOT, DIVE, SPIT,  SCOOT};
 
   double goalx = 0;

@@ -1,8 +1,7 @@
-// Every attack can be dodged with what a hero has when he meets it: a scripted hero of a new game (walk, jump,
-// whip) lives through each attack untouched, in the arena, many times over. Outside the attack under test the
-// fight cannot touch him, so each test measures that attack alone.
+// The Phantom Bat's attacks can be dodged with what a hero has when he meets it: a scripted hero of a new game
+// (walk, jump, whip) lives through each attack untouched, in the arena, many times over. Outside the attack under test
+// the fight cannot touch him, so each test measures that attack alone.
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 
 #include "bosses/arena.h"
@@ -27,10 +26,7 @@ class DodgeTest : public ArenaTest {
     if (!under_attack) hero().i_frames = 1;
     run("hold " + move);
     step();
-    if (under_attack && hero().hurting) {
-      if (hurts == 0 && std::getenv("DODGE_SHOT")) run(std::string("shot ") + std::getenv("DODGE_SHOT") + " 2");
-      ++hurts;
-    }
+    if (under_attack && hero().hurting) ++hurts;
     global.hp = global.hp_max;  // he lives on to meet the rest of it
     if (under_attack) ++frames_under_attack;
   }
@@ -43,7 +39,6 @@ class DodgeTest : public ArenaTest {
   int hurts = 0;
   int frames_under_attack = 0;
 };
-
 
 // The swoop comes down a slope of two in three toward him. Where it would pass over his head he stands still; where
 // it would meet him in the air he runs ahead of it; once it slides along the floor he jumps over it toward the bat.
@@ -112,10 +107,14 @@ TEST_F(DodgeTest, TheBatsSprayMissesAHeroWhoWalksOutFromUnderIt) {
       // Sprayed along the floor, the shots fly at his chest: he stands off and lashes each one.
       const double apart = hero().x - bat->x;
       const std::string to_bat = apart < 0 ? "right" : "left";
-      if (std::fabs(apart) < 40) move = apart < 0 ? "left" : "right";
-      else if (std::fabs(apart) > 90) move = to_bat;
-      else if ((hero().facing > 0) != (apart < 0)) move = to_bat;  // turns to face it
-      else move = frames % 2 == 0 ? "attack" : "";
+      if (std::fabs(apart) < 40)
+        move = apart < 0 ? "left" : "right";
+      else if (std::fabs(apart) > 90)
+        move = to_bat;
+      else if ((hero().facing > 0) != (apart < 0))
+        move = to_bat;  // turns to face it
+      else
+        move = frames % 2 == 0 ? "attack" : "";
     } else if (spitting && bat->counter < spray_from && !shots_out) {
       if (std::fabs(bat->x - hero().x) > 8) move = bat->x < hero().x ? "left" : "right";
       start_x = hero().x;

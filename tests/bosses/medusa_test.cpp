@@ -1,7 +1,7 @@
 // Medusa: her release from the statue, both phases of her script with the snakes and rocks of each, her leaps away
 // and at the hero, the rosary that keeps her leaping, and what becomes of her snakes and rocks.
-#include "bosses/arena.h"
 #include "bosses/medusa.h"
+#include "bosses/arena.h"
 #include "enemies/enemy_weapon.h"
 #include "world/effects.h"
 
@@ -86,7 +86,13 @@ TEST_F(MedusaTest, ARockLeavesTheTopOfTheViewAndFallsWhereTheHeroStands) {
   hero().x = 120;
   step(2);
   EXPECT_EQ(rock->x, 120);
-  ASSERT_TRUE(until([&] { global.hp = global.hp_max; return !rock; }, 400)) << "gone below the view";
+  ASSERT_TRUE(until(
+      [&] {
+        global.hp = global.hp_max;
+        return !rock;
+      },
+      400))
+      << "gone below the view";
   EXPECT_EQ(world().count(objDebris::info()), 0) << "no rubble out of sight";
 
   Ref<objBossMedusaBullet> shot = world().create<objBossMedusaBullet>(200, 100);
@@ -104,7 +110,12 @@ TEST_F(MedusaTest, ASnakeClimbsOutOfTheFloorKeepsOffTheSidesAndTurnsAtWalls) {
   // Facing the tunnel's gate, it meets the wall and turns.
   snake->image_xscale = -1;
   snake->x = 80;
-  ASSERT_TRUE(until([&] { global.hp = global.hp_max; return snake->image_xscale == 1; }, 200));
+  ASSERT_TRUE(until(
+      [&] {
+        global.hp = global.hp_max;
+        return snake->image_xscale == 1;
+      },
+      200));
   EXPECT_GE(snake->x, 64);
 }
 

@@ -52,7 +52,12 @@ TEST_F(PhantomBatTest, ADiveAimsAtTheCornerOfItsHalfAndEndsOnlyAgainstAWall) {
     EXPECT_EQ(bat->goalx, each.goalx) << each.x;
     EXPECT_EQ(bat->goaly, 48);
     // It hovers, cries, swoops, slides along the floor, and stops at the wall with a bounce.
-    ASSERT_TRUE(until([&] { global.hp = global.hp_max; return bat->ai_step != 2; }, 1000));
+    ASSERT_TRUE(until(
+        [&] {
+          global.hp = global.hp_max;
+          return bat->ai_step != 2;
+        },
+        1000));
     EXPECT_FALSE(bat->place_free(bat->x + bat->image_xscale, bat->y)) << each.x;
     EXPECT_EQ(bat->yspeed, -2);
   }
