@@ -1,10 +1,12 @@
-// The Phantom Bat's attacks can be dodged with what a hero has when he meets it: a scripted hero of a new game
+// The fights' attacks can be dodged with what a hero has when he meets it: a scripted hero of a new game
 // (walk, jump, whip) lives through each attack untouched, in the arena, many times over. Outside the attack under test
 // the fight cannot touch him, so each test measures that attack alone.
 #include <cmath>
 #include <optional>
+#include <set>
 
 #include "bosses/arena.h"
+#include "bosses/medusa.h"
 #include "bosses/phantom_bat.h"
 
 namespace {
@@ -133,6 +135,49 @@ TEST_F(DodgeTest, TheBatsSprayMissesAHeroWhoWalksOutFromUnderIt) {
   }
   EXPECT_GE(sprays, 3);
   EXPECT_EQ(hurts, 0) << "over " << frames_under_attack << " frames of shots";
+}
+
+// Medusa's rocks lock on to where he stands as they come back into the view and land where he stood two thirds of
+// a second before. When she begins to throw, he sets off away from her and walks out the room he has at a steady
+// pace until the last rock has landed, so that each lands behind him. Her snakes are taken away as they come, and
+// he can be hurt only while a falling rock is near and she is not, so that only the rocks are measured.
+TEST_F(DodgeTest, MedusasFallingRocksLandBehindAHeroWhoWalksOn) {
+  Ref<objBossMedusa> medusa = fight<objBossMedusa>("tstArenaMedusa", objSpawnerMedusa::info());
+  ASSERT_TRUE(medusa);
+  medusa->hp = medusa->hp_phase1 - 1;  // the long volleys
+  constexpr int volley_frames = 300;   // from her first throw to the last landing
+  constexpr double wall_margin = 72;
+  int rocks = 0;
+  std::set<std::uint64_t> seen;
+  int since_throw = volley_frames;
+  double start_x = 0;
+  double way = 1;
+  for (int frames = 0; frames < 20000 && rocks < 60 && medusa; ++frames) {
+    for (Instance* snake : world().all(objBossMedusaSnake::info())) world().remove(*snake);
+    if (medusa->AI == objBossMedusa::ROCKS && medusa->counter == 1) {
+      since_throw = 0;
+      start_x = hero().x;
+      way = hero().x < medusa->x ? -1 : 1;
+    }
+    std::string move;
+    if (since_throw < volley_frames) {
+      const double room = way > 0 ? world().room_width() - wall_margin - start_x : start_x - wall_margin;
+      if (std::fabs(hero().x - start_x) < room * since_throw / volley_frames) move = way > 0 ? "right" : "left";
+    } else if (std::fabs(medusa->x - hero().x) < 120) {
+      move = away_from(medusa->x);
+    }
+    ++since_throw;
+    bool exposed = false;
+    for (Instance* one : world().all(objBossMedusaBullet::info())) {
+      if (seen.insert(one->serial()).second) ++rocks;
+      const auto& rock = static_cast<const objBossMedusaBullet&>(*one);
+      exposed = exposed || (rock.AI == objBossMedusaBullet::FALL && std::fabs(rock.x - hero().x) < 48 &&
+                            std::fabs(rock.y - hero().y) < 48);
+    }
+    frame(exposed && std::fabs(medusa->x - hero().x) > 64, move);
+  }
+  EXPECT_GE(rocks, 60);
+  EXPECT_EQ(hurts, 0) << "over " << frames_under_attack << " frames under a falling rock";
 }
 
 }  // namespace
