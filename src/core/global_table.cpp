@@ -68,6 +68,7 @@ const std::vector<GlobalField>& global_fields() {
       {"warpsnap", &global.warpsnap},
       {"save_rank", &global.save_rank},
       {"nodamage", &global.nodamage},
+      {"order_mummies", &global.order_mummies},
       {"fennick", &global.fennick},
       {"collection", &global.collection},
       {"enemy_collection", &global.enemy_collection},

@@ -87,7 +87,8 @@ struct Globals {
   int save_rank = 0;  // the warp rank of the save room the hero was last in  // the save point of the room just warped
                       // to puts the hero on itself
   int nodamage = 0;
-  bool fennick = false;  // a skeleton's cursed blow is due its sound in the death
+  int order_mummies = 0;  // mummies beaten so far in the fight of the five
+  bool fennick = false;   // a skeleton's cursed blow is due its sound in the death
 
   // Collection counters.
   int collection = 0;

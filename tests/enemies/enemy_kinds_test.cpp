@@ -88,6 +88,7 @@ const std::vector<Kind> kinds{
     {.type = "objEnemyBoneClaymore", .life = 17, .number = 42, .states = 4, .at_x = 300, .stand_off = 44},
     {"objEnemyDhuron", 1, 36, 2},
     {.type = "objEnemyFreddie", .life = 30, .number = 44, .states = 2, .stand_off = 44},
+    {"objEnemyPhantomBat", 100, no_bestiary_number, 4, ceiling_y + 24},
 };
 
 constexpr int frame_limit = 3000;

@@ -1,0 +1,60 @@
+#include "bosses/arena.h"
+
+#include "hero/whip.h"
+
+void ArenaTest::walk_in(TypeRef spawner) {
+  run("hold right");
+  const bool woke = until(
+      [&] {
+        const auto* figure = static_cast<const GameObject*>(world().first(spawner));
+        return figure && figure->image_alpha == 0;
+      },
+      300);
+  run("hold");
+  ASSERT_TRUE(woke) << "the figure never woke";
+}
+
+bool ArenaTest::whip_down(TypeRef boss, double life_left) {
+  constexpr double stand_off = 30;
+  Ref<parEnemy> target = static_cast<parEnemy*>(world().first(boss));
+  if (!target) return false;
+  target->hp = life_left;
+  global.morningstar = global.ice_whip = true;
+  global.current_whip = whip_frost;
+  for (int swing = 0; swing < 600 && target; ++swing) {
+    parPlayer& him = hero();
+    him.x = target->x - stand_off;
+    him.y = target->y;
+    him.facing = 1;
+    him.i_frames = 1;  // nothing of the fight reaches him meanwhile
+    run(swing % 2 == 0 ? "hold attack" : "hold");
+    step();
+  }
+  run("hold");
+  return !target;
+}
+
+bool ArenaTest::exists(const std::string& type) {
+  const TypeInfo* found = types::find(type);
+  return found && world().exists(*found);
+}
+
+ArenaTest::Lap ArenaTest::one_lap(const Ref<parEnemy>& boss, TypeRef made, int limit) {
+  Lap lap;
+  std::set<std::uint64_t> seen;
+  for (const Instance* already : world().all(made)) seen.insert(already->serial());
+  bool left_start = false;
+  for (int frame = 0; frame < limit && boss && !(left_start && boss->ai_step == 0); ++frame) {
+    const int before = boss->ai_step;
+    step();
+    global.hp = global.hp_max;
+    if (!boss) break;
+    left_start = left_start || boss->ai_step != 0;
+    for (Instance* one : world().all(made)) {
+      if (seen.insert(one->serial()).second) ++lap.made[before];
+    }
+    lap.states.insert(boss->AI);
+  }
+  EXPECT_TRUE(boss && left_start && boss->ai_step == 0) << "the lap never came round";
+  return lap;
+}

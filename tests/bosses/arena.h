@@ -1,0 +1,52 @@
+// A boss fight through the real game: a new game, an arena entered by its left tunnel, and the moves that the tests
+// of the fights share: walking in, hitting the boss with the whip until it falls, and keeping the hero whole.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "core/globals.h"
+#include "core/parents.h"
+#include "dev/script.h"
+#include "platform/runtime/world.h"
+
+class ArenaTest : public ::testing::Test {
+ protected:
+  void SetUp() override { global = Globals{}; }
+
+  void enter(const std::string& room) {
+    run("game normal");
+    run("room " + room + " 24 176");
+    step(5);
+  }
+  void run(const std::string& line) { driver.run_line(line); }
+  void step(int frames = 1) {
+    for (int frame = 0; frame < frames; ++frame) driver.step();
+  }
+  World& world() { return driver.game().world(); }
+  template <class Done>
+  bool until(Done done, int limit) {
+    return driver.run_until(done, limit);
+  }
+  parPlayer& hero() { return *world().first<parPlayer>(); }
+
+  // Walks in from the tunnel until the spawner of that type wakes.
+  void walk_in(TypeRef spawner);
+  // The whip, from beside the boss, until it is gone; the hero takes no hit meanwhile.
+  bool whip_down(TypeRef boss, double life_left);
+  bool exists(TypeRef type) { return world().exists(type); }
+  // One lap of a boss's script from step 0, the hero kept alive: what it made at each step, and its states.
+  struct Lap {
+    std::map<int, int> made;
+    std::set<int> states;
+  };
+  Lap one_lap(const Ref<parEnemy>& boss, TypeRef made, int limit = 12000);
+  bool exists(const std::string& type);
+
+  std::ostringstream out;
+  Driver driver{{}, out};
+};
