@@ -12,6 +12,8 @@
 #include "hero/handovers.h"
 #include "hero/whip.h"
 #include "platform/base/random.h"
+#include "core/music.h"
+#include "assets/sounds.h"
 
 namespace {
 
@@ -67,10 +69,10 @@ std::string_view loot_for_roll(int roll) {
   return drop;
 }
 
-std::string_view hit_sound(bool flame_whip, double max_hp, double hp_after) {
-  if (flame_whip) return "sndEnemyHit0";
-  if (max_hp > light_enemy) return "sndEnemyHit1";
-  if (hp_after >= 0) return "sndEnemyHit2";
+Sound hit_sound(bool flame_whip, double max_hp, double hp_after) {
+  if (flame_whip) return sndEnemyHit0;
+  if (max_hp > light_enemy) return sndEnemyHit1;
+  if (hp_after >= 0) return sndEnemyHit2;
   return {};
 }
 
@@ -171,10 +173,10 @@ void parEnemy::scrEnemyHurt(parWeapon& weapon) {
   if (equipped(global.critical_card)) world().create<objDamageNumber>(x, y)->value = weapon.damage;
   hp -= weapon.damage;
   i_frames = weapon.i_frames;
-  const std::string_view sound = hit_sound(is_whip(weapon) && global.current_whip == whip_flame, max_hp, hp);
-  if (!sound.empty()) handover::sound(sound);
+  const Sound sound = hit_sound(is_whip(weapon) && global.current_whip == whip_flame, max_hp, hp);
+  if (sound) bitsound(sound);
   if (hp <= 0) {
-    handover::sound("sndEnemyBoom0");
+    bitsound(sndEnemyBoom0);
     world().destroy(*this);
   }
   if (weapon.critical) {
@@ -185,7 +187,7 @@ void parEnemy::scrEnemyHurt(parWeapon& weapon) {
   }
   if (type().name == "objBossMirrorMonster") {
     for (int piece = 0; piece < glass_pieces; ++piece) handover::create("objDebris", x, y);
-    handover::sound("sndGlassBreak");
+    bitsound(sndGlassBreak);
   }
   if (enemy_number != no_bestiary_number) objEnemyNametag::show(enemy_nametags(enemy_number));
   if (boss_number != no_bestiary_number) objEnemyNametag::show(boss_nametags(boss_number));

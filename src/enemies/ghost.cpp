@@ -4,6 +4,8 @@
 
 #include "assets/sprites/enemies/flyers.h"
 #include "hero/handovers.h"
+#include "core/music.h"
+#include "assets/sounds.h"
 
 OBJECT_TYPE(objEnemyGhost);
 OBJECT_TYPE(objEnemyEctoplasm);
@@ -39,7 +41,7 @@ void objEnemyGhost::hide() {
   if (counter == linger_frames) {
     AI = FLY;
     counter = 0;
-    handover::sound("sndBossRoar0");
+    bitsound(sndBossRoar0);
   }
 }
 

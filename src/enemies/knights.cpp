@@ -6,6 +6,8 @@
 #include "assets/sprites/enemies/toys.h"
 #include "hero/handovers.h"
 #include "platform/base/random.h"
+#include "core/music.h"
+#include "assets/sounds.h"
 
 OBJECT_TYPE(objEnemyBlackKnight);
 OBJECT_TYPE(objEnemyBlackKnightSpear);
@@ -75,7 +77,7 @@ void objEnemyBlackKnight::woah() {
   xspeed = 0;
   ++counter;
   if (counter == 1) {
-    handover::sound("sndDrip");
+    bitsound(sndDrip);
     yspeed = hop;
   }
   if (on_ground() && counter > woah_frames) ai_lap();
@@ -262,7 +264,7 @@ void objEnemyGoldenArmorSpear::on_create() {
   EnemyProjectile::on_create();
   sprite_index = sprGoldenArmorSpear;
   face_player(0);
-  handover::sound("sndWeaponKnife");
+  bitsound(sndWeaponKnife);
 }
 
 void objEnemyGoldenArmorSpear::behave() {
@@ -275,7 +277,7 @@ void objEnemyAxeKnightAxe::on_create() {
   sprite_index = sprAxeKnightAxe;
   face_player(0);
   xspeed = axe_speed * facing();
-  handover::sound("sndWeaponAxe");
+  bitsound(sndWeaponAxe);
 }
 
 void objEnemyAxeKnightAxe::behave() {
@@ -290,7 +292,7 @@ void objEnemyAxeKnightFallingAxe::on_create() {
   face_player(0);
   xspeed = lob_speed * facing();
   yspeed = hero_position().y > y ? lob_low : lob_high;
-  handover::sound("sndWeaponAxe");
+  bitsound(sndWeaponAxe);
 }
 
 void objEnemyAxeKnightFallingAxe::behave() {

@@ -5,6 +5,8 @@
 #include "assets/sprites/enemies/water.h"
 #include "hero/handovers.h"
 #include "platform/base/random.h"
+#include "core/music.h"
+#include "assets/sounds.h"
 
 OBJECT_TYPE(objEnemyFishman);
 OBJECT_TYPE(objEnemyFishmanBullet);
@@ -14,7 +16,7 @@ namespace {
 constexpr int splash_drops = 4;
 
 void splash(double x, double y) {
-  handover::sound("sndWaterSploosh");
+  bitsound(sndWaterSploosh);
   for (int drop = 0; drop < splash_drops; ++drop) handover::create("objSploosh", x, y);
 }
 }  // namespace
@@ -136,7 +138,7 @@ void objEnemyFishman::swim() {
   image_xscale = sign(hspeed);  // with no drift at all it has no width
   if (!place_free(x + sign(hspeed) * wall_ahead, y)) hspeed = 0;
   if (counter > personality && hero_apart() > leaps_beyond) {
-    handover::sound("sndWaterSploosh");
+    bitsound(sndWaterSploosh);
     other_counter = 0;
     hspeed = 0;
     ai_lap();
@@ -213,7 +215,7 @@ constexpr double fire_speed = 4;
 void objEnemyFishmanBullet::on_create() {
   EnemyProjectile::on_create();
   sprite_index = sprFishmanBullet;
-  handover::sound("sndWeaponHolyWaterCrash");
+  bitsound(sndWeaponHolyWaterCrash);
 }
 
 void objEnemyFishmanBullet::on_destroy() { handover::create("objExplosionSmall", x, y); }

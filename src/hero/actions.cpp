@@ -9,6 +9,9 @@
 #include "hero/whip.h"
 #include "ui/inventory.h"
 #include "ui/messages.h"
+#include "core/music.h"
+#include "assets/sounds.h"
+#include "core/vibration.h"
 
 namespace {
 constexpr int blazing_stride_every = 15;
@@ -17,7 +20,7 @@ constexpr double throw_height = 4;  // a throw leaves this far above his origin,
 
 void objTovin::whip_attack() {
   if (!kAttack) return;
-  handover::vibrate(0.8, 5);
+  vibrate(0.8, 5);
   attacking = true;
   whipping = true;
   whip_counter = 0;
@@ -58,7 +61,7 @@ void objTovin::whip_hold() {
 
 void objTovin::whip_menu() {
   if (kSwap) {
-    handover::sound("sndPickupMoney");
+    bitsound(sndPickupMoney);
     world().create<objWhipMenu>(x, y);
   }
   // An unowned kind moves on to the next owned one above it, or back to the first; the morning star replaces
@@ -77,12 +80,12 @@ void objTovin::subweapon_throw() {
       world().exists(objWatch::info()) || world().exists(objBible::info()) || world().exists(objRosarySpawner::info());
   if (!kSubweapon || global.current_subweapon == subweapon_none) return;
   if (global.hearts < global.subweapon_cost) {
-    handover::sound("sndMenuReject");
+    bitsound(sndMenuReject);
     world().create<objNoHeartsPopup>(x, y);
     return;
   }
   if (blocked) return;
-  handover::vibrate(0.5, 5);
+  vibrate(0.5, 5);
   global.hearts -= global.subweapon_cost;
   attacking = true;
   whipping = false;
@@ -91,7 +94,7 @@ void objTovin::subweapon_throw() {
   image_speed = 2;
   if (global.current_subweapon == subweapon_laurel) {
     global.hp += equipped(global.laurel_card) ? 2 : 1;
-    handover::sound("sndLaurel");
+    bitsound(sndLaurel);
     world().create<objLaurelPopup>(x, y);
     return;
   }

@@ -9,6 +9,8 @@
 #include "hero/subweapons.h"
 #include "hero/tovin.h"
 #include "hero/whip.h"
+#include "core/music.h"
+#include "assets/sounds.h"
 
 OBJECT_TYPE(objGroundPound);
 OBJECT_TYPE(objTovinShockwave);
@@ -54,7 +56,7 @@ void objTovinShockwave::on_create() {
   damage = 1;
   i_frames = 3;
   depth = -5;
-  handover::sound("sndWeaponHolyWaterCrash");
+  bitsound(sndWeaponHolyWaterCrash);
   image_xscale = 1.25;
   handover::create("objEarthquakeShort", x, y);
 }
@@ -67,7 +69,7 @@ void objTovinSlideShockwave::on_create() {
   damage = 5;
   i_frames = 3;
   depth = -5;
-  handover::sound("sndWeaponHolyWaterCrash");
+  bitsound(sndWeaponHolyWaterCrash);
   if (const parPlayer* him = hero()) image_xscale = him->facing;
 }
 
@@ -88,7 +90,7 @@ void objMeteorDash::on_create() {
   damage = 4;
   i_frames = 12;
   depth = 5;
-  handover::sound("sndMeteorDash");
+  bitsound(sndMeteorDash);
   if (const parPlayer* him = hero()) image_xscale = him->facing;
   counter = 0;
 }
@@ -122,7 +124,7 @@ void objBlazingPace::on_create() {
   alarm[0] = 45;
   scrPhysicsInit();
   yspeed_accel = 2;
-  handover::sound("sndTovinWalljump");
+  bitsound(sndTovinWalljump);
 }
 
 void objBlazingPace::on_alarm(int number) {
@@ -264,7 +266,7 @@ objFart::objFart() {
   on_collision<&objFart::touch>(objWhip::info());
 }
 
-void objFart::touch(parWeapon&) { handover::sound("sndTovinDamage"); }
+void objFart::touch(parWeapon&) { bitsound(sndTovinDamage); }
 
 objWarmBoyfriend::objWarmBoyfriend() {
   sprite_index = sprWarmBoyfriend;

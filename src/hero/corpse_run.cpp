@@ -9,6 +9,8 @@
 #include "hero/handovers.h"
 #include "hero/tovin.h"
 #include "platform/base/random.h"
+#include "core/music.h"
+#include "assets/sounds.h"
 
 OBJECT_TYPE(objCorpseRun);
 
@@ -117,7 +119,7 @@ void objCorpseRun::on_destroy() {
   global.gold += static_cast<int>(gold);
   handover::money_popup(x, y, gold);
   handover::create("objExplosion", x, y);
-  handover::sound("sndPickupMoney");
+  bitsound(sndPickupMoney);
   corpse::set(corpse::run, 0);
   corpse::set(corpse::map_x, 0);
   corpse::set(corpse::map_y, 0);

@@ -11,13 +11,6 @@ namespace {
 const TypeInfo* known(std::string_view type) { return types::find(type); }
 }  // namespace
 
-// The sound routines and the pad's rumble come with the game's sound and input; until then the hero is silent.
-void sound(std::string_view) {}
-void stop_sound(std::string_view) {}
-void stop_all_sounds() {}
-void jingle(std::string_view) {}
-void vibrate(double, int) {}
-
 Instance* create(std::string_view type, double x, double y) {
   const TypeInfo* info = known(type);
   return info ? world().create(*info, x, y) : nullptr;

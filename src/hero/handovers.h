@@ -1,5 +1,5 @@
-// Where the hero meets parts of the game that are written beside him: the sound routines, the pad's rumble, and
-// objects of the whip, the cards, the terrain and the screens. Objects are named as the game names them and found
+// Where the hero meets parts of the game that are written beside him: objects of the cards, the terrain and the
+// screens. Objects are named as the game names them and found
 // when first asked for, so each hand-over works as soon as its object is in the game.
 #pragma once
 
@@ -10,13 +10,6 @@ class Instance;
 class GameObject;
 
 namespace handover {
-
-void sound(std::string_view name);
-void stop_sound(std::string_view name);
-void stop_all_sounds();
-void jingle(std::string_view name);
-// A constant rumble of the pad, only while the vibration option is on.
-void vibrate(double strength, int duration);
 
 // Objects by name. A name the game does not know yet is nothing: never there, never made.
 Instance* create(std::string_view type, double x, double y);

@@ -2,6 +2,8 @@
 #include "core/globals.h"
 #include "hero/handovers.h"
 #include "hero/tovin.h"
+#include "core/music.h"
+#include "assets/sounds.h"
 
 OBJECT_TYPE(objPortableTovin);
 
@@ -21,7 +23,7 @@ double steer(double speed, bool back, bool ahead) {
 void objPortableTovin::on_create() {
   scrPhysicsInit();
   fallspeed = flight_fallspeed;
-  handover::sound("sndMenuPause");
+  bitsound(sndMenuPause);
   global.hp = global.hp_max;
   global.hearts = global.hearts_max;
 }
@@ -37,4 +39,4 @@ void objPortableTovin::on_step() {
   }
 }
 
-void objPortableTovin::on_destroy() { handover::sound("sndMenuPause"); }
+void objPortableTovin::on_destroy() { bitsound(sndMenuPause); }

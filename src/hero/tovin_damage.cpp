@@ -10,6 +10,11 @@
 #include "hero/corpse_run.h"
 #include "hero/handovers.h"
 #include "hero/tovin.h"
+#include "core/music.h"
+#include "assets/sounds.h"
+#include "assets/music.h"
+#include "platform/audio/mixer.h"
+#include "core/vibration.h"
 
 OBJECT_TYPE(objTovinDie);
 
@@ -41,8 +46,8 @@ int difficulty() { return static_cast<int>(map_number(global.savedata, "spicines
 
 void objTovin::touch_enemy(parEnemy& enemy) {
   if (i_frames != 0 || hurting) return;
-  handover::vibrate(0.5, 45);
-  handover::sound("sndTovinDamage");
+  vibrate(0.5, 45);
+  bitsound(sndTovinDamage);
   if (equipped(global.cursed_card)) {
     global.hp = 0;
     if (enemy.type().name == "objEnemySkeleton") global.fennick = true;
@@ -75,9 +80,9 @@ void objTovin::touch_enemy(parEnemy& enemy) {
 
 void objTovin::touch_hazard(parHazard&) {
   if (i_frames != 0 || hurting || hazard_damage) return;
-  handover::vibrate(0.5, 60);
+  vibrate(0.5, 60);
   handover::destroy_all(types::objWhip.name());
-  handover::sound("sndTovinDamage");
+  bitsound(sndTovinDamage);
   global.hp = equipped(global.cursed_card) ? 0 : global.hp - (1 + difficulty());
   hurting = true;
   whipping = false;
@@ -133,9 +138,9 @@ void objTovinDie::on_create() {
   alarm[return_alarm] = death_frames;
   alarm[gold_alarm] = gold_frames;
   if (global.fennick) alarm[fennick_alarm] = fennick_frames;
-  handover::stop_all_sounds();
-  handover::jingle("bgmFanfarePlayerMiss");
-  handover::vibrate(0.8, 120);
+  audio::stop_all();
+  bitfanfare(bgmFanfarePlayerMiss);
+  vibrate(0.8, 120);
 }
 
 void objTovinDie::on_animation_end() {
@@ -147,7 +152,7 @@ void objTovinDie::on_alarm(int number) {
   switch (number) {
     case gold_alarm: lose_gold(); break;
     case fennick_alarm:
-      handover::sound("sndFENNICK");
+      bitsound(sndFENNICK);
       global.fennick = false;
       break;
     case return_alarm:

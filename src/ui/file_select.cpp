@@ -15,9 +15,10 @@
 #include "platform/base/random.h"
 #include "platform/input/verbs.h"
 #include "ui/area_names.h"
-#include "ui/menu_sound.h"
 #include "ui/screen_links.h"
 #include "ui/screen_text.h"
+#include "core/music.h"
+#include "platform/audio/mixer.h"
 
 OBJECT_TYPE(objFileSelect);
 
@@ -58,7 +59,7 @@ objFileSelect::Slot read_slot(int slot) {
 }  // namespace
 
 void objFileSelect::on_create() {
-  menu_music(bgmMenuTheme);
+  bitBGM(bgmMenuTheme);
   world().create<objFadeInShutter>(0, 0);
   global.fileselect = 0;
   selection = SLOT_A;
@@ -78,7 +79,7 @@ void objFileSelect::on_step() {
   global.fileselect = selection;
   if (kDownTap || kUpTap) {
     selection = std::clamp(selection + (kDownTap ? 1 : -1), 0, last_row);
-    menu_sound(sndWeaponWhip);
+    bitsound(sndWeaponWhip);
   }
   if (kAccept) accept();
   if (kMap && is_slot(selection)) mark(selection);
@@ -88,12 +89,12 @@ void objFileSelect::on_step() {
 void objFileSelect::cancel() {
   if (!deleted) {
     // The end of a game stops every sound, so the thud of leaving comes after it, or it would never be heard.
-    menu_silence();
+    audio::stop_all();
     title_screen();
-    menu_sound(sndThudWet);
+    bitsound(sndThudWet);
     return;
   }
-  menu_sound(sndLaurel);
+  bitsound(sndLaurel);
   for (std::size_t slot = 0; slot < slots.size(); ++slot) {
     if (slots[slot].deleted) slots[slot] = found[slot];
   }
@@ -102,7 +103,7 @@ void objFileSelect::cancel() {
 }
 
 void objFileSelect::accept() {
-  menu_sound(sndMenuSelect);
+  bitsound(sndMenuSelect);
   if (is_slot(selection)) {
     go_to_named(slots[std::size_t(selection)].is_new ? "rmNewGame" : "rmLoadGame");
     global.fileselect = selection;
@@ -115,12 +116,12 @@ void objFileSelect::accept() {
   if (boss_rush_open()) {
     world().go_to(rmNewBossRush);
   } else {
-    menu_sound(sndMenuReject);
+    bitsound(sndMenuReject);
   }
 }
 
 void objFileSelect::mark(int slot) {
-  menu_sound(sndDoor);
+  bitsound(sndDoor);
   create_named("objEarthquake", 0, 0);
   deleted = true;
   alarm[undo_alarm] = undo_frames;
@@ -130,7 +131,7 @@ void objFileSelect::mark(int slot) {
 }
 
 void objFileSelect::roll_picture(int slot) {
-  menu_sound(sndPickupMoney);
+  bitsound(sndPickupMoney);
   create_named("objEarthquakeShort", 0, 0);
   if (!slots[std::size_t(slot)].is_new) global.options[icon_key(slot)] = rng::whole(0, icon_count - 1);
   save_map(options_file, global.options);

@@ -4,6 +4,8 @@
 #include "assets/sprites/castle/castle.h"
 #include "hero/handovers.h"
 #include "platform/base/random.h"
+#include "core/music.h"
+#include "assets/sounds.h"
 
 namespace {
 constexpr int debris_alarm = 0;
@@ -44,7 +46,7 @@ bool objBlockNormal::hero_dives_onto() const {
 }
 
 void objBlockNormal::smash() {
-  handover::sound("sndBlockBreak");
+  bitsound(sndBlockBreak);
   world().destroy(*this);
 }
 

@@ -7,6 +7,8 @@
 #include "assets/sprites/castle/castle.h"
 #include "hero/handovers.h"
 #include "world/castle.h"
+#include "core/music.h"
+#include "assets/sounds.h"
 
 namespace {
 bool in_right_half(double at_x) { return at_x > world().room_width() / 2.0; }
@@ -65,7 +67,7 @@ void objAreaDoor::on_step() {
   if (world().meeting(*this, x, y, parSolid::info())) return;
   sprite_index = sprAreaDoor;
   image_speed = 1;
-  if (std::nearbyint(image_index) == 3) handover::sound("sndDoor");
+  if (std::nearbyint(image_index) == 3) bitsound(sndDoor);
   image_index = std::min(image_index, 4.0);
 }
 
@@ -76,7 +78,7 @@ void objAreaDoor::on_animation_end() {
     image_speed = 1;
     return;
   }
-  handover::sound("sndDoor");
+  bitsound(sndDoor);
   sprite_index = sprAreaDoor;
   image_index = 0;
   image_speed = 0;

@@ -7,6 +7,8 @@
 #include "assets/sprites/effects/effects.h"
 #include "hero/handovers.h"
 #include "platform/base/random.h"
+#include "core/music.h"
+#include "assets/sounds.h"
 
 // ---- Candles ----
 
@@ -70,7 +72,7 @@ void objCandle::take(parItem& item) {
 }
 
 void objCandle::on_destroy() {
-  handover::sound("sndEnemyHit2");
+  bitsound(sndEnemyHit2);
   world().create<objExplosionSmall>(x, y);
 }
 
@@ -79,7 +81,7 @@ OBJECT_TYPE(objCandle);
 objCandleTorch::objCandleTorch() { sprite_index = sprCandleTorch; }
 
 void objCandleTorch::on_destroy() {
-  handover::sound("sndEnemyHit2");
+  bitsound(sndEnemyHit2);
   world().create<objExplosion>(x, y);
 }
 

@@ -9,6 +9,8 @@
 #include "hero/handovers.h"
 #include "platform/graphics/canvas.h"
 #include "world/warp.h"
+#include "core/music.h"
+#include "assets/sounds.h"
 
 std::string map_key(int column, int row) {
   return "column" + std::to_string(column) + "_row" + std::to_string(row) + "_area0";
@@ -212,12 +214,12 @@ void objMapTovin::on_step() {
   scrControls();
   if (!kMap || global.boss_rush) return;
   if (!visiboo) {
-    handover::sound("sndMenuPause");
+    bitsound(sndMenuPause);
     set_map_shown(true);
     deactivate();
     world().activate_type(parMap::info());
   } else if (!warp_menu_shown()) {
-    handover::sound("sndMenuSelect");
+    bitsound(sndMenuSelect);
     set_map_shown(false);
     world().activate_all();
   }

@@ -7,6 +7,8 @@
 #include "platform/base/log.h"
 #include "ui/messages.h"
 #include "world/castle.h"
+#include "core/music.h"
+#include "assets/sounds.h"
 
 // ---- Collected flags ----
 
@@ -87,14 +89,14 @@ void objSavePoint::touch(parPlayer&) {
   global.save_room = world().room();
   global.hp = global.hp_max;
   saved = true;
-  handover::sound("sndPickup1Up");
+  bitsound(sndPickup1Up);
 }
 
 // Any strike of the whip spins the save point; the warp menu opens once the strikes have stopped for 15 frames.
 void objSavePoint::whipped(parWeapon& weapon) {
   if (!is_whip(weapon)) return;
   alarm[warp_alarm] = 15;
-  handover::sound("sndMenuSelect");
+  bitsound(sndMenuSelect);
   image_xscale = -image_xscale;
 }
 

@@ -6,6 +6,8 @@
 #include "hero/handovers.h"
 #include "platform/graphics/canvas.h"
 #include "world/effects.h"
+#include "core/music.h"
+#include "assets/sounds.h"
 
 namespace {
 constexpr int press_alarm = 0;
@@ -73,7 +75,7 @@ void objSpikeTrap::on_animation_end() {
   image_speed = 0;
   alarm[press_alarm] = press_duration;
   if (near_view(*this)) {
-    handover::sound("sndEnemyPound");
+    bitsound(sndEnemyPound);
     world().create<objEarthquakeShort>(x, y);
   }
 }
@@ -135,7 +137,7 @@ namespace {
 void splash_on_change(GameObject& body) {
   const bool inside = world().meeting(body, body.x, body.y, parWater::info());
   if (inside == body.sploosh) return;
-  handover::sound("sndWaterSploosh");
+  bitsound(sndWaterSploosh);
   for (int drop = 0; drop < 4; ++drop) handover::create("objSploosh", body.x, body.y + 16);
   body.sploosh = inside;
 }
