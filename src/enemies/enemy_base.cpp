@@ -1,19 +1,20 @@
 // The enemy base: life and the hurt, the stopwatch and the difficulty, the room's edges, the death with its
 // explosion, loot and bestiary count, and the shared routines that the kinds are written with.
 #include "enemies/enemy_base.h"
+#include "assets/types.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "assets/sounds.h"
 #include "assets/sprites/display/palettes.h"
 #include "core/files.h"
+#include "core/music.h"
 #include "enemies/enemy_weapon.h"
 #include "enemies/nametag.h"
 #include "hero/handovers.h"
 #include "hero/whip.h"
 #include "platform/base/random.h"
-#include "core/music.h"
-#include "assets/sounds.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ void parEnemy::scrEnemyDraw() {
 
 void parEnemy::on_destroy() {
   if (hp > 0) return;
-  handover::create("objExplosion", x, y);
+  world().create(types::objExplosion, x, y);
   drop_loot();
   count_kill();
 }
@@ -186,7 +187,7 @@ void parEnemy::scrEnemyHurt(parWeapon& weapon) {
     if (rng::whole(0, critical_odds) == critical_number) weapon.alarm[critical_alarm] = 1;
   }
   if (type().name == "objBossMirrorMonster") {
-    for (int piece = 0; piece < glass_pieces; ++piece) handover::create("objDebris", x, y);
+    for (int piece = 0; piece < glass_pieces; ++piece) world().create(types::objDebris, x, y);
     bitsound(sndGlassBreak);
   }
   if (enemy_number != no_bestiary_number) objEnemyNametag::show(enemy_nametags(enemy_number));
@@ -304,5 +305,5 @@ void EnemyProjectile::on_create() {
 }
 
 void EnemyProjectile::on_destroy() {
-  if (hp <= 0) handover::create("objExplosion", x, y);
+  if (hp <= 0) world().create(types::objExplosion, x, y);
 }

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "assets/sprites/enemies/flyers.h"
-#include "hero/handovers.h"
-#include "core/music.h"
 #include "assets/sounds.h"
+#include "assets/sprites/enemies/flyers.h"
+#include "core/music.h"
+#include "hero/handovers.h"
 
 OBJECT_TYPE(objEnemyGhost);
 OBJECT_TYPE(objEnemyEctoplasm);

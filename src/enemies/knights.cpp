@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "assets/sounds.h"
 #include "assets/sprites/enemies/knights.h"
 #include "assets/sprites/enemies/toys.h"
+#include "core/music.h"
 #include "hero/handovers.h"
 #include "platform/base/random.h"
-#include "core/music.h"
-#include "assets/sounds.h"
 
 OBJECT_TYPE(objEnemyBlackKnight);
 OBJECT_TYPE(objEnemyBlackKnightSpear);

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "assets/sounds.h"
 #include "assets/sprites/enemies/skeletons.h"
+#include "core/music.h"
 #include "hero/handovers.h"
 #include "platform/base/random.h"
-#include "core/music.h"
-#include "assets/sounds.h"
 
 OBJECT_TYPE(objEnemySkeleton);
 OBJECT_TYPE(objEnemyFrostyBones);

@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "assets/sounds.h"
 #include "assets/sprites/enemies/water.h"
+#include "assets/types.h"
+#include "core/music.h"
 #include "hero/handovers.h"
 #include "platform/base/random.h"
-#include "core/music.h"
-#include "assets/sounds.h"
 
 OBJECT_TYPE(objEnemyFishman);
 OBJECT_TYPE(objEnemyFishmanBullet);
@@ -17,7 +18,7 @@ constexpr int splash_drops = 4;
 
 void splash(double x, double y) {
   bitsound(sndWaterSploosh);
-  for (int drop = 0; drop < splash_drops; ++drop) handover::create("objSploosh", x, y);
+  for (int drop = 0; drop < splash_drops; ++drop) world().create(types::objSploosh, x, y);
 }
 }  // namespace
 
@@ -218,7 +219,7 @@ void objEnemyFishmanBullet::on_create() {
   bitsound(sndWeaponHolyWaterCrash);
 }
 
-void objEnemyFishmanBullet::on_destroy() { handover::create("objExplosionSmall", x, y); }
+void objEnemyFishmanBullet::on_destroy() { world().create(types::objExplosionSmall, x, y); }
 
 void objEnemyFishmanBullet::behave() {
   image_speed = 1;

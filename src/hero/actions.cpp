@@ -2,6 +2,9 @@
 // subweapon throw and the spawns of two cards.
 #include <algorithm>
 
+#include "assets/sounds.h"
+#include "core/music.h"
+#include "core/vibration.h"
 #include "hero/cards.h"
 #include "hero/handovers.h"
 #include "hero/subweapons.h"

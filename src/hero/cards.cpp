@@ -2,15 +2,16 @@
 
 #include <cmath>
 
+#include "assets/sounds.h"
 #include "assets/sprites/arsenal/hitboxes.h"
 #include "assets/sprites/arsenal/props.h"
 #include "assets/sprites/hero/familiar.h"
+#include "assets/types.h"
+#include "core/music.h"
 #include "hero/handovers.h"
 #include "hero/subweapons.h"
 #include "hero/tovin.h"
 #include "hero/whip.h"
-#include "core/music.h"
-#include "assets/sounds.h"
 
 OBJECT_TYPE(objGroundPound);
 OBJECT_TYPE(objTovinShockwave);
@@ -27,8 +28,6 @@ constexpr int meteor_full_frames = 30;  // then the aura shrinks away
 constexpr int dove_rest_frames = 180;
 constexpr double dove_reach_x = 224;
 constexpr double dove_reach_y = 160;
-
-const parPlayer* hero() { return world().first<parPlayer>(); }
 
 }  // namespace
 
@@ -58,7 +57,7 @@ void objTovinShockwave::on_create() {
   depth = -5;
   bitsound(sndWeaponHolyWaterCrash);
   image_xscale = 1.25;
-  handover::create("objEarthquakeShort", x, y);
+  world().create(types::objEarthquakeShort, x, y);
 }
 
 void objTovinShockwave::on_animation_end() { world().destroy(*this); }

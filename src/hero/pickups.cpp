@@ -3,8 +3,12 @@
 #include <cmath>
 
 #include "assets/fonts.h"
+#include "assets/music.h"
+#include "assets/sounds.h"
 #include "assets/sprites/display/palettes.h"
 #include "assets/sprites/items/upgrades.h"
+#include "assets/types.h"
+#include "core/music.h"
 #include "hero/handovers.h"
 #include "hero/subweapons.h"
 #include "hero/whip.h"
@@ -212,7 +216,7 @@ void objGold_1::on_end_step() {
   parItem::on_end_step();
   const parPlayer* hero = world().first<parPlayer>();
   for (int climb = 0; climb < bag_climb; ++climb) {
-    if (!handover::meeting(*this, x, y, "objBlock") && !handover::meeting(*this, x, y, "objBlockStairR") &&
+    if (!world().meeting(*this, x, y, types::objBlock) && !handover::meeting(*this, x, y, "objBlockStairR") &&
         !handover::meeting(*this, x, y, "objBlockStairL")) {
       break;
     }

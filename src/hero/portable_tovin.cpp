@@ -1,9 +1,9 @@
 // The debug flight: Tovin flies through walls at up to 4 px a frame on each axis, with full life and hearts.
+#include "assets/sounds.h"
 #include "core/globals.h"
+#include "core/music.h"
 #include "hero/handovers.h"
 #include "hero/tovin.h"
-#include "core/music.h"
-#include "assets/sounds.h"
 
 OBJECT_TYPE(objPortableTovin);
 

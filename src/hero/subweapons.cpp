@@ -5,17 +5,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/sounds.h"
 #include "assets/sprites/display/palettes.h"
 #include "assets/sprites/effects/effects.h"
 #include "assets/sprites/items/pickups.h"
 #include "assets/sprites/items/subweapons.h"
+#include "core/music.h"
 #include "hero/handovers.h"
 #include "hero/pickups.h"
 #include "hero/whip.h"
 #include "platform/base/random.h"
 #include "platform/graphics/canvas.h"
-#include "core/music.h"
-#include "assets/sounds.h"
 
 OBJECT_TYPE(objKnife);
 OBJECT_TYPE(objAxe);
@@ -49,8 +49,6 @@ constexpr std::array<SubweaponKind, 9> kinds{{
 constexpr int fx_life = 12;
 constexpr int tossed_frames = 120;
 
-const parPlayer* hero() { return world().first<parPlayer>(); }
-
 // Sets a thrown thing flying along the hero's facing, mirrored with it.
 void fly_his_way(Instance& self, double speed) {
   if (const parPlayer* him = hero()) {
@@ -63,6 +61,8 @@ double view_top() { return world().view.y; }
 double view_bottom() { return world().view.y + world().view.height; }
 
 }  // namespace
+
+const parPlayer* hero() { return world().first<parPlayer>(); }
 
 const SubweaponKind& subweapon_kind(int number) {
   return kinds[number >= 0 && number < static_cast<int>(kinds.size()) ? number : 0];

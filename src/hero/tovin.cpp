@@ -1,21 +1,22 @@
 // Tovin's movement. He has no single state: a set of flags is worked out again, in a fixed order, every frame. The
 // order is the feel of the game and the castle is built to its measure, so the steps below keep it exactly.
 #include "hero/tovin.h"
+#include "assets/types.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "assets/sounds.h"
 #include "assets/sprites/hero/hero.h"
 #include "core/globals.h"
+#include "core/music.h"
+#include "core/vibration.h"
 #include "hero/cards.h"
 #include "hero/corpse_run.h"
 #include "hero/handovers.h"
 #include "hero/trail.h"
-#include "world/terrain.h"
-#include "core/music.h"
-#include "assets/sounds.h"
 #include "platform/audio/mixer.h"
-#include "core/vibration.h"
+#include "world/terrain.h"
 
 OBJECT_TYPE(objTovin);
 
@@ -49,7 +50,7 @@ void objTovin::on_create() {
 }
 
 void objTovin::on_room_start() {
-  handover::create("objBlackoutLoad", x, y);
+  world().create(types::objBlackoutLoad, x, y);
   safe_x = x;
   safe_y = y;
   place_corpse_run();

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "assets/fonts.h"
+#include "assets/sounds.h"
 #include "assets/sprites/hero/whips.h"
+#include "core/music.h"
 #include "hero/handovers.h"
 #include "hero/pickups.h"
 #include "platform/base/random.h"
 #include "platform/graphics/canvas.h"
-#include "core/music.h"
-#include "assets/sounds.h"
 
 OBJECT_TYPE(objWhip);
 OBJECT_TYPE(objCriticalHit);

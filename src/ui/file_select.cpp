@@ -8,17 +8,18 @@
 #include "assets/sounds.h"
 #include "assets/sprites/screens/file_select.h"
 #include "assets/sprites/ui/icons.h"
+#include "assets/types.h"
 #include "core/display/shutters.h"
 #include "core/files.h"
 #include "core/globals.h"
+#include "core/music.h"
 #include "core/title.h"
+#include "platform/audio/mixer.h"
 #include "platform/base/random.h"
 #include "platform/input/verbs.h"
 #include "ui/area_names.h"
 #include "ui/screen_links.h"
 #include "ui/screen_text.h"
-#include "core/music.h"
-#include "platform/audio/mixer.h"
 
 OBJECT_TYPE(objFileSelect);
 
@@ -105,7 +106,7 @@ void objFileSelect::cancel() {
 void objFileSelect::accept() {
   bitsound(sndMenuSelect);
   if (is_slot(selection)) {
-    go_to_named(slots[std::size_t(selection)].is_new ? "rmNewGame" : "rmLoadGame");
+    world().go_to(slots[std::size_t(selection)].is_new ? rmNewGame : rmLoadGame);
     global.fileselect = selection;
     return;
   }
@@ -122,7 +123,7 @@ void objFileSelect::accept() {
 
 void objFileSelect::mark(int slot) {
   bitsound(sndDoor);
-  create_named("objEarthquake", 0, 0);
+  world().create(types::objEarthquake, 0, 0);
   deleted = true;
   alarm[undo_alarm] = undo_frames;
   Slot& marked = slots[std::size_t(slot)];
@@ -132,7 +133,7 @@ void objFileSelect::mark(int slot) {
 
 void objFileSelect::roll_picture(int slot) {
   bitsound(sndPickupMoney);
-  create_named("objEarthquakeShort", 0, 0);
+  world().create(types::objEarthquakeShort, 0, 0);
   if (!slots[std::size_t(slot)].is_new) global.options[icon_key(slot)] = rng::whole(0, icon_count - 1);
   save_map(options_file, global.options);
 }

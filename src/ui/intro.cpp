@@ -6,9 +6,9 @@
 #include "assets/sprites/screens/intro.h"
 #include "core/display/shutters.h"
 #include "core/globals.h"
+#include "core/music.h"
 #include "ui/screen_links.h"
 #include "ui/screen_text.h"
-#include "core/music.h"
 
 OBJECT_TYPE(objIntroTovin);
 

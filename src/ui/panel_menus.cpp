@@ -6,11 +6,11 @@
 #include "assets/sprites/ui/panels.h"
 #include "core/display/shutters.h"
 #include "core/globals.h"
+#include "core/music.h"
 #include "core/title.h"
 #include "ui/inventory.h"
 #include "ui/screen_links.h"
 #include "ui/screen_text.h"
-#include "core/music.h"
 
 OBJECT_TYPE(parPanelMenu);
 OBJECT_TYPE(objPauseMenu);

@@ -7,9 +7,9 @@
 #include "assets/sprites/screens/title.h"
 #include "assets/sprites/ui/title.h"
 #include "core/display/shutters.h"
-#include "ui/screen_text.h"
 #include "core/music.h"
 #include "platform/audio/mixer.h"
+#include "ui/screen_text.h"
 
 OBJECT_TYPE(objTitle);
 

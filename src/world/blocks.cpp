@@ -1,11 +1,11 @@
 #include "world/blocks.h"
 #include "assets/types.h"
 
+#include "assets/sounds.h"
 #include "assets/sprites/castle/castle.h"
+#include "core/music.h"
 #include "hero/handovers.h"
 #include "platform/base/random.h"
-#include "core/music.h"
-#include "assets/sounds.h"
 
 namespace {
 constexpr int debris_alarm = 0;
@@ -68,7 +68,7 @@ void objBlockNormal::struck(const parWeapon& weapon) {
 void objBlockNormal::on_destroy() {
   destroy_tile(*this);
   if (!make_debris) return;
-  for (int piece = 0; piece < 4; ++piece) handover::create("objDebris", x + 8, y + 8);
+  for (int piece = 0; piece < 4; ++piece) world().create(types::objDebris, x + 8, y + 8);
 }
 
 OBJECT_TYPE(objBlockNormal);
@@ -105,7 +105,7 @@ OBJECT_TYPE(objBlockIce);
 OBJECT_TYPE(objBlockThunder);
 
 void objBlockSlide::on_step() {
-  if (handover::meeting(*this, x, y, "objTovinSlideShockwave")) smash();
+  if (world().meeting(*this, x, y, types::objTovinSlideShockwave)) smash();
 }
 void objBlockSlide::struck(const parWeapon&) { destroy_tile(*this); }
 
@@ -170,7 +170,7 @@ void objOneWay::hit(parWeapon& weapon) {
   const auto* hero = world().first<parPlayer>();
   if (!hero || hero->x <= x + 16) return;
   collected(key);
-  for (int piece = 0; piece < 12; ++piece) handover::create("objDebris", x + 8, y + rng::whole(0, 64));
+  for (int piece = 0; piece < 12; ++piece) world().create(types::objDebris, x + 8, y + rng::whole(0, 64));
   world().destroy(*this);
 }
 

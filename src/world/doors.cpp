@@ -4,11 +4,12 @@
 #include <optional>
 
 #include "assets/rooms.h"
+#include "assets/sounds.h"
 #include "assets/sprites/castle/castle.h"
+#include "assets/types.h"
+#include "core/music.h"
 #include "hero/handovers.h"
 #include "world/castle.h"
-#include "core/music.h"
-#include "assets/sounds.h"
 
 namespace {
 bool in_right_half(double at_x) { return at_x > world().room_width() / 2.0; }
@@ -113,7 +114,7 @@ void objGate::on_outside_view() {
 
 void objGate::on_destroy() {
   if (sprite_index != sprGate) return;
-  handover::create("objExplosion", xstart + 14, ystart + 14);
+  world().create(types::objExplosion, xstart + 14, ystart + 14);
   world().create<objGateDie>(xstart, ystart);
 }
 

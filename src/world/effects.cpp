@@ -4,11 +4,11 @@
 #include <array>
 #include <cmath>
 
+#include "assets/sounds.h"
 #include "assets/sprites/effects/effects.h"
+#include "core/music.h"
 #include "hero/handovers.h"
 #include "platform/base/random.h"
-#include "core/music.h"
-#include "assets/sounds.h"
 
 // ---- Candles ----
 

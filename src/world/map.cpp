@@ -5,12 +5,12 @@
 #include <cmath>
 #include <vector>
 
+#include "assets/sounds.h"
 #include "assets/sprites/castle/castle.h"
+#include "core/music.h"
 #include "hero/handovers.h"
 #include "platform/graphics/canvas.h"
 #include "world/warp.h"
-#include "core/music.h"
-#include "assets/sounds.h"
 
 std::string map_key(int column, int row) {
   return "column" + std::to_string(column) + "_row" + std::to_string(row) + "_area0";

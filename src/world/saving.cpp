@@ -1,14 +1,15 @@
 // Save points, and the flags that keep one-time things gone.
 #include <cmath>
 
+#include "assets/sounds.h"
 #include "assets/sprites/castle/castle.h"
+#include "assets/types.h"
 #include "core/files.h"
+#include "core/music.h"
 #include "hero/handovers.h"
 #include "platform/base/log.h"
 #include "ui/messages.h"
 #include "world/castle.h"
-#include "core/music.h"
-#include "assets/sounds.h"
 
 // ---- Collected flags ----
 
@@ -21,7 +22,7 @@ void delete_if_collected(Instance& self, std::string& key) {
   key = scrSaveDataGetKey(self);
   const auto found = global.savedata.find(key);
   if (found == global.savedata.end() || !found->second.truth()) return;
-  if (world().meeting(self, self.x, self.y, parSolid::info())) handover::create("objItemPotRoast", self.x, self.y);
+  if (world().meeting(self, self.x, self.y, parSolid::info())) world().create(types::objItemPotRoast, self.x, self.y);
   world().destroy(self);
 }
 

@@ -2,12 +2,13 @@
 
 #include <cmath>
 
+#include "assets/sounds.h"
 #include "assets/sprites/castle/castle.h"
+#include "assets/types.h"
+#include "core/music.h"
 #include "hero/handovers.h"
 #include "platform/graphics/canvas.h"
 #include "world/effects.h"
-#include "core/music.h"
-#include "assets/sounds.h"
 
 namespace {
 constexpr int press_alarm = 0;
@@ -138,7 +139,7 @@ void splash_on_change(GameObject& body) {
   const bool inside = world().meeting(body, body.x, body.y, parWater::info());
   if (inside == body.sploosh) return;
   bitsound(sndWaterSploosh);
-  for (int drop = 0; drop < 4; ++drop) handover::create("objSploosh", body.x, body.y + 16);
+  for (int drop = 0; drop < 4; ++drop) world().create(types::objSploosh, body.x, body.y + 16);
   body.sploosh = inside;
 }
 }  // namespace
@@ -162,7 +163,7 @@ objFountain::objFountain() {
 }
 
 void objFountain::on_step() {
-  if (!handover::exists("objEnemyWaterBlob")) {
+  if (!world().exists(types::objEnemyWaterBlob)) {
     if (sprite_index == sprFountain) {
       world().create<objEarthquake>(x, y);
       sprite_index = sprFountainBlood;

@@ -3,11 +3,12 @@
 #include <cstdlib>
 
 #include "assets/fonts.h"
+#include "assets/sounds.h"
+#include "assets/types.h"
+#include "core/music.h"
 #include "hero/handovers.h"
 #include "platform/graphics/canvas.h"
 #include "world/map.h"
-#include "core/music.h"
-#include "assets/sounds.h"
 
 const std::array<WarpDestination, warp_destination_count> warp_destinations{{
     {0, "entrance hall save", Room("entEntranceHallSave"), "Entrance Hall - Welcome Hall"},
@@ -128,7 +129,7 @@ void objSaveWarpSystem::travel() {
     hero->y = save_point->y;
     hero->i_frames = 60;
   }
-  handover::create("objBlackoutLoad", x, y);
+  world().create(types::objBlackoutLoad, x, y);
   hide();
   global.warpsnap = true;
 }

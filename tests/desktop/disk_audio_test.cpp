@@ -27,9 +27,7 @@ namespace {
 constexpr int rate = audio::sample_rate;
 
 struct GameProgram : Program {
-  explicit GameProgram(const std::filesystem::path& folder) : game(GameSettings{folder, 1, false}) {
-    game.power_on();
-  }
+  explicit GameProgram(const std::filesystem::path& folder) : game(GameSettings{folder, 1, false}) { game.power_on(); }
   void frame() override {
     std::vector<int> keys;
     for (const input::Key key : input::pressed_keys()) keys.push_back(static_cast<int>(key));
