@@ -153,11 +153,10 @@ void objGame::on_end_step() {
 
   // A pause in the frame of a room change would freeze the next room for good.
   scrControls();
-  const std::string_view menu = global.boss_rush ? "objPauseMenuBossRush" : "objPauseMenu";
-  if (kPause && !world().change_pending() && types::find(menu)) {
+  if (kPause && !world().change_pending()) {
     global.screen_sprite = aspect_screen_sprite_from_surface();
     bitsound(sndMenuPause);
-    instance_create(x, y, menu);
+    instance_create(x, y, global.boss_rush ? types::objPauseMenuBossRush : types::objPauseMenu);
   }
 
   if (area_tracker != global.area) {
