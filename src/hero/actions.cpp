@@ -12,9 +12,6 @@
 #include "hero/whip.h"
 #include "ui/inventory.h"
 #include "ui/messages.h"
-#include "core/music.h"
-#include "assets/sounds.h"
-#include "core/vibration.h"
 
 namespace {
 constexpr int blazing_stride_every = 15;

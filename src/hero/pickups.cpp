@@ -14,9 +14,6 @@
 #include "hero/whip.h"
 #include "platform/base/random.h"
 #include "ui/messages.h"
-#include "core/music.h"
-#include "assets/sounds.h"
-#include "assets/music.h"
 
 OBJECT_TYPE(objItemHeart);
 OBJECT_TYPE(objItemHeartBig);

@@ -5,6 +5,7 @@
 
 #include "assets/sprites/display/palettes.h"
 #include "assets/sprites/hero/hero.h"
+#include "core/display/palette_swap.h"
 #include "core/globals.h"
 #include "hero/tovin.h"
 #include "platform/graphics/canvas.h"
@@ -46,7 +47,11 @@ void objTovin::on_draw() {
   choose_sprite();
   current_pal = global.water_armor ? 1 : 0;
   // Invulnerable, he is shown only in every other frame.
-  if (i_frames % 2 == 0) draw_palette(palTovin, current_pal);
+  if (i_frames % 2 == 0) {
+    pal_swap_set(palTovin, current_pal);
+    GameObject::on_draw();
+    pal_swap_reset();
+  }
   hurt_flash();
   aim_lock_marker();
 }
