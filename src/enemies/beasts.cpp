@@ -6,7 +6,6 @@
 #include "assets/sprites/enemies/beasts.h"
 #include "assets/sprites/enemies/toys.h"
 #include "core/music.h"
-#include "hero/handovers.h"
 #include "platform/base/random.h"
 
 OBJECT_TYPE(objEnemyBlackLeopard);

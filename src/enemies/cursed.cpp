@@ -6,7 +6,6 @@
 #include "assets/sprites/enemies/ghosts.h"
 #include "core/music.h"
 #include "enemies/stone.h"
-#include "hero/handovers.h"
 #include "platform/base/random.h"
 
 OBJECT_TYPE(objEnemyStainedGlassGhost);

@@ -5,7 +5,6 @@
 #include "assets/sounds.h"
 #include "assets/sprites/enemies/flyers.h"
 #include "core/music.h"
-#include "hero/handovers.h"
 
 OBJECT_TYPE(objEnemyGhost);
 OBJECT_TYPE(objEnemyEctoplasm);

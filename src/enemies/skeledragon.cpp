@@ -4,7 +4,6 @@
 
 #include "assets/sprites/enemies/dragon.h"
 #include "assets/types.h"
-#include "hero/handovers.h"
 #include "platform/base/random.h"
 
 OBJECT_TYPE(objEnemySkeledragon);

@@ -5,7 +5,6 @@
 #include "assets/sounds.h"
 #include "assets/sprites/enemies/skeletons.h"
 #include "core/music.h"
-#include "hero/handovers.h"
 #include "platform/base/random.h"
 
 OBJECT_TYPE(objEnemySkeleton);

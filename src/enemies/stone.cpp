@@ -7,7 +7,6 @@
 #include "assets/sprites/enemies/stone.h"
 #include "assets/types.h"
 #include "core/music.h"
-#include "hero/handovers.h"
 #include "platform/base/random.h"
 
 OBJECT_TYPE(objEnemyStoneMan);

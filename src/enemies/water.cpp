@@ -6,7 +6,6 @@
 #include "assets/sprites/enemies/water.h"
 #include "assets/types.h"
 #include "core/music.h"
-#include "hero/handovers.h"
 #include "platform/base/random.h"
 
 OBJECT_TYPE(objEnemyFishman);

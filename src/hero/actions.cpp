@@ -6,7 +6,6 @@
 #include "core/music.h"
 #include "core/vibration.h"
 #include "hero/cards.h"
-#include "hero/handovers.h"
 #include "hero/subweapons.h"
 #include "hero/tovin.h"
 #include "hero/whip.h"

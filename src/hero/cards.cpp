@@ -8,7 +8,6 @@
 #include "assets/sprites/hero/familiar.h"
 #include "assets/types.h"
 #include "core/music.h"
-#include "hero/handovers.h"
 #include "hero/subweapons.h"
 #include "hero/tovin.h"
 #include "hero/whip.h"

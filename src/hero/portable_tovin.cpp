@@ -2,7 +2,6 @@
 #include "assets/sounds.h"
 #include "core/globals.h"
 #include "core/music.h"
-#include "hero/handovers.h"
 #include "hero/tovin.h"
 
 OBJECT_TYPE(objPortableTovin);

@@ -11,7 +11,6 @@
 #include "assets/sprites/items/pickups.h"
 #include "assets/sprites/items/subweapons.h"
 #include "core/music.h"
-#include "hero/handovers.h"
 #include "hero/pickups.h"
 #include "hero/whip.h"
 #include "platform/base/random.h"

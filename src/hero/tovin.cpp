@@ -13,7 +13,6 @@
 #include "core/vibration.h"
 #include "hero/cards.h"
 #include "hero/corpse_run.h"
-#include "hero/handovers.h"
 #include "hero/trail.h"
 #include "platform/audio/mixer.h"
 #include "world/terrain.h"

@@ -7,7 +7,6 @@
 #include "assets/sounds.h"
 #include "assets/sprites/hero/whips.h"
 #include "core/music.h"
-#include "hero/handovers.h"
 #include "hero/pickups.h"
 #include "platform/base/random.h"
 #include "platform/graphics/canvas.h"

@@ -8,7 +8,6 @@
 #include "assets/sprites/castle/castle.h"
 #include "assets/types.h"
 #include "core/music.h"
-#include "hero/handovers.h"
 #include "world/castle.h"
 
 namespace {

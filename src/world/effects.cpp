@@ -7,7 +7,6 @@
 #include "assets/sounds.h"
 #include "assets/sprites/effects/effects.h"
 #include "core/music.h"
-#include "hero/handovers.h"
 #include "platform/base/random.h"
 
 // ---- Candles ----

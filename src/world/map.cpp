@@ -8,7 +8,6 @@
 #include "assets/sounds.h"
 #include "assets/sprites/castle/castle.h"
 #include "core/music.h"
-#include "hero/handovers.h"
 #include "platform/graphics/canvas.h"
 #include "world/warp.h"
 

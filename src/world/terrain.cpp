@@ -6,7 +6,6 @@
 #include "assets/sprites/castle/castle.h"
 #include "assets/types.h"
 #include "core/music.h"
-#include "hero/handovers.h"
 #include "platform/graphics/canvas.h"
 #include "world/effects.h"
 

@@ -6,7 +6,6 @@
 #include "assets/sounds.h"
 #include "assets/types.h"
 #include "core/music.h"
-#include "hero/handovers.h"
 #include "platform/graphics/canvas.h"
 #include "world/map.h"
 
