@@ -1,5 +1,6 @@
 #include "core/game.h"
 
+#include "assets/rooms.h"
 #include "core/embedded_assets.h"
 #include "core/input_controller.h"
 #include "core/parents.h"
@@ -47,7 +48,7 @@ Game::~Game() {
 
 void Game::power_on() {
   world_.create<input_controller_object>(0, 0);
-  if (const Room boot = Room::find("rmInit")) world_.enter(boot);
+  world_.enter(rmInit);
 }
 
 void Game::frame(const std::vector<int>& keys) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "assets/rooms.h"
 #include "assets/sounds.h"
 #include "assets/types.h"
 #include "core/display/aspect.h"
@@ -98,7 +99,7 @@ void objGame::on_create() {
   global.savedata = storage::Map{};
   global.screen_sprite = {};
   cheat_number = 0;
-  global.boss_rush = in_room("rmNewBossRush");
+  global.boss_rush = world().room() == rmNewBossRush;
   global.filename = global.boss_rush ? "TovinRush.sav" : "Tovin" + std::to_string(global.fileselect) + ".sav";
   global.savedata["spiciness"] = 0;
   start_values();
@@ -113,11 +114,11 @@ void objGame::on_create() {
 
   instance_create(global.save_x, global.save_y, types::objTovin);
   instance_create(0, 0, objMusicController::info());
-  for (const std::string_view helper : {"objMapController", "objSaveWarpSystem", "objBestiaryEntry"}) {
-    instance_create(0, 0, helper);
-  }
+  instance_create(0, 0, types::objMapController);
+  instance_create(0, 0, types::objSaveWarpSystem);
+  instance_create(0, 0, "objBestiaryEntry");
   instance_create(0, 0, types::objSpiciness);
-  if (in_room("rmNewGame")) instance_create(x, y, "objDifficultyMenu");
+  if (world().room() == rmNewGame) instance_create(x, y, types::objDifficultyMenu);
 
   global.savedata["corpse run"] = 0;
   global.savedata["corpse room"] = storage::Value::room("rmInit");
@@ -148,15 +149,14 @@ void objGame::on_end_step() {
   global.hearts = std::clamp(global.hearts, 0, std::max(global.hearts_max, 0));
   if (upgrade_texts) upgrade_texts();
 
-  if (in_room("rmLoadGame")) load_game();
+  if (world().room() == rmLoadGame) load_game();
 
   // A pause in the frame of a room change would freeze the next room for good.
   scrControls();
-  const std::string_view menu = global.boss_rush ? "objPauseMenuBossRush" : "objPauseMenu";
-  if (kPause && !world().change_pending() && types::find(menu)) {
+  if (kPause && !world().change_pending()) {
     global.screen_sprite = aspect_screen_sprite_from_surface();
     bitsound(sndMenuPause);
-    instance_create(x, y, menu);
+    instance_create(x, y, global.boss_rush ? types::objPauseMenuBossRush : types::objPauseMenu);
   }
 
   if (area_tracker != global.area) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "assets/music.h"
+#include "assets/rooms.h"
 #include "assets/types.h"
 #include "core/display/named_types.h"
 #include "core/globals.h"
@@ -31,8 +32,6 @@ const std::array<LoopPoints, 20> loops{{
 }};
 
 bool is_boss_track(Sound track) { return track == bgmBossTheme || track == bgmFinalTheme || track == bgmSpectreTheme; }
-
-bool in_room(std::string_view name) { return world().room() && world().room().name() == name; }
 
 }  // namespace
 
@@ -95,7 +94,7 @@ void objMusicController::on_create() { global.boss_music = false; }
 
 void objMusicController::on_step() {
   // A message box or the ending's shutters hold whatever plays, and the load room is gone before it matters.
-  if (world().exists(types::objMessageBox) || named_exists("objEndingShutters") || in_room("rmLoadGame")) {
+  if (world().exists(types::objMessageBox) || named_exists("objEndingShutters") || world().room() == rmLoadGame) {
     return;
   }
   const bool dying = world().exists(types::objTovinDie);

@@ -2,6 +2,7 @@
 
 #include "assets/fonts.h"
 #include "assets/music.h"
+#include "assets/rooms.h"
 #include "core/display/shutters.h"
 #include "core/music.h"
 #include "platform/graphics/canvas.h"
@@ -19,11 +20,11 @@ const Font& font_two() { return fntMessage; }
 void open_shutter(const Instance& screen) { world().create<objFadeInShutter>(screen.x, screen.y)->image_speed = 0.25; }
 
 // Any of the four buttons leaves, from the very first frame, behind a closing shutter.
-void leave_on_press(GameObject& screen, std::string_view next) {
+void leave_on_press(GameObject& screen, Room next) {
   screen.scrControls();
   if (!(screen.kAccept || screen.kCancel || screen.kPause || screen.kMap)) return;
   world().create<objFadeOutShutter>(screen.x, screen.y);
-  if (const Room room = Room::find(next)) world().go_to(room);
+  world().go_to(next);
 }
 
 void draw_notice(const Instance& screen, const Font& font, std::string_view text) {
@@ -46,7 +47,7 @@ void objOpenSourceScreen::on_create() {
   the_message = open_source_text;
   fawnt = font_two();
 }
-void objOpenSourceScreen::on_end_step() { leave_on_press(*this, "rmSeizure"); }
+void objOpenSourceScreen::on_end_step() { leave_on_press(*this, rmSeizure); }
 void objOpenSourceScreen::on_draw() { draw_notice(*this, fawnt, the_message); }
 
 void objSeizureScreen::on_create() {
@@ -54,7 +55,7 @@ void objSeizureScreen::on_create() {
   seizure_message = warning_text;
   fawnt = font_two();
 }
-void objSeizureScreen::on_end_step() { leave_on_press(*this, "rmSplash"); }
+void objSeizureScreen::on_end_step() { leave_on_press(*this, rmSplash); }
 void objSeizureScreen::on_draw() { draw_notice(*this, fawnt, seizure_message); }
 
 void objSplashScreen::on_create() {
@@ -63,4 +64,4 @@ void objSplashScreen::on_create() {
   fawnt = font_one();
   bitBGM(bgmGravemoor);
 }
-void objSplashScreen::on_end_step() { leave_on_press(*this, "rmTitle"); }
+void objSplashScreen::on_end_step() { leave_on_press(*this, rmTitle); }

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "assets/sounds.h"
 #include "assets/sprites/enemies/beasts.h"
 #include "assets/sprites/enemies/toys.h"
-#include "hero/handovers.h"
+#include "core/music.h"
 #include "platform/base/random.h"
 
 OBJECT_TYPE(objEnemyBlackLeopard);
@@ -136,7 +137,7 @@ void objEnemyHunchback::hop() {
   if (!on_ground()) return;
   ++counter;
   if (counter == 1) {
-    handover::sound("sndDrip");
+    bitsound(sndDrip);
     image_index = hopping;
     face_player(0);
     yspeed = hop_up - rng::real(0, hop_extra_up);
@@ -208,7 +209,7 @@ void objEnemyFrog::hop() {
   sprite_set(sprFrogJump, 0);
   ++counter;
   if (counter == 1) {
-    handover::sound("sndDrip");
+    bitsound(sndDrip);
     face_player(frog_band);
     xspeed = facing() * frog_across;
     yspeed = frog_up - rng::real(0, frog_extra_up);
@@ -227,7 +228,7 @@ void objEnemyFrog::tongue() {
   sprite_set(sprFrogTongue, 1);
   ++counter;
   if (counter == 1) {
-    handover::sound("sndWeaponKnife");
+    bitsound(sndWeaponKnife);
     image_index = 0;
   }
   if (frame() == frame_count()) ai_lap();
@@ -292,7 +293,7 @@ void objEnemySlime::hop() {
   ++counter;
   if (counter == 1 && footing() && in_view()) {
     yspeed = -image_yscale * (slime_up + rng::whole(0, slime_extra_up));
-    handover::sound("sndDrip");
+    bitsound(sndDrip);
     xspeed = slime_side + rng::real(0, slime_spread);
   }
   if (counter > slime_least_hop && footing()) ai_lap();

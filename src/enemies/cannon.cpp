@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "assets/sounds.h"
 #include "assets/sprites/enemies/cannon.h"
-#include "hero/handovers.h"
+#include "assets/types.h"
+#include "core/music.h"
 #include "platform/base/random.h"
 
 OBJECT_TYPE(objEnemyDragonSkullCannon);
@@ -127,7 +129,7 @@ void objEnemyDragonSkullBullet::on_create() {
   damage = 1;
   sprite_index = sprDragonSkullBullet;
   face_player(0);
-  handover::sound("sndWeaponHolyWaterCrash");
+  bitsound(sndWeaponHolyWaterCrash);
 }
 
 void objEnemyDragonSkullBullet::behave() {
@@ -135,7 +137,7 @@ void objEnemyDragonSkullBullet::behave() {
   x += facing() * fireball_speed;
 }
 
-void objEnemyDragonSkullBullet::on_destroy() { handover::create("objExplosionSmall", x, y); }
+void objEnemyDragonSkullBullet::on_destroy() { world().create(types::objExplosionSmall, x, y); }
 
 void objEnemyDragonSkullFlame::on_create() {
   parEnemy::on_create();
@@ -144,5 +146,5 @@ void objEnemyDragonSkullFlame::on_create() {
   start_script(0);
   sprite_index = sprDragonSkullFlame;
   face_player(0);
-  handover::sound("sndMeteorDash");
+  bitsound(sndMeteorDash);
 }

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "assets/sounds.h"
 #include "assets/sprites/enemies/skeletons2.h"
-#include "hero/handovers.h"
+#include "assets/types.h"
+#include "core/music.h"
 #include "platform/base/random.h"
 
 OBJECT_TYPE(objEnemyCreeperBones);
@@ -84,7 +86,7 @@ void objEnemyCreeperBones::rumble() {
   image_index = standing_frame;
   xspeed *= brake;
   ++counter;
-  if (counter == 1) handover::sound("sndCrumble");
+  if (counter == 1) bitsound(sndCrumble);
   x += counter % 2 == 0 ? 1 : -1;
   if (counter == rumble_frames) ai_lap();
 }
@@ -95,8 +97,8 @@ void objEnemyCreeperBones::splode() {
   sprite_set(sprCreeperBonesBoom, 1);
   if (counter == 1) image_index = 0;
   if (image_index < frame_count()) return;
-  handover::sound("sndEnemyPound");
-  handover::create("objEarthquakeShort", x, y);
+  bitsound(sndEnemyPound);
+  world().create(types::objEarthquakeShort, x, y);
   for (int shard = 0; shard < shards; ++shard) world().create<objEnemyCreeperBonesBone>(x, y);
   world().destroy(*this);
 }
@@ -165,7 +167,7 @@ void objEnemyBloodSkeleton::make_room(objEnemyBloodSkeleton& other) {
 }
 
 void objEnemyBloodSkeleton::on_destroy() {
-  handover::sound("sndDrip");
+  bitsound(sndDrip);
   world().create<objEnemyBloodSkeletonMelted>(x, y)->image_xscale = image_xscale;
   count_kill();
 }
@@ -182,7 +184,7 @@ void objEnemyBloodSkeletonMelted::on_animation_end() {
   }
   // The puddle bubbles faster with every loop until it stands up.
   if (sprite_index == sprBloodSkeletonPuddle) {
-    handover::sound("sndDrip");
+    bitsound(sndDrip);
     image_speed += 0.5;
   }
   if (sprite_index == sprBloodSkeletonRevive) {
@@ -256,7 +258,7 @@ void objEnemyYorickHead::behave() {
 
 // Up and back toward where it started.
 void objEnemyYorickHead::kicked() {
-  if (in_view()) handover::sound("sndThudWet");
+  if (in_view()) bitsound(sndThudWet);
   const double toward_start = x > xstart ? -1 : 1;
   xspeed = toward_start * rng::real(0, most_kick);
   yspeed = -kick_rise - rng::real(0, most_extra_rise);
@@ -266,7 +268,7 @@ void objEnemyYorickHead::bounce() {
   if (place_free(x, y + bounce_below) || yspeed <= bounce_from) return;
   xspeed *= roll;
   yspeed = -yspeed / 2;
-  if (in_view()) handover::sound("sndThudWet");
+  if (in_view()) bitsound(sndThudWet);
 }
 
-void objEnemyYorickHead::on_destroy() { handover::create("objExplosion", x, y); }
+void objEnemyYorickHead::on_destroy() { world().create(types::objExplosion, x, y); }

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "assets/sounds.h"
 #include "assets/sprites/enemies/ghosts.h"
+#include "core/music.h"
 #include "enemies/stone.h"
-#include "hero/handovers.h"
 #include "platform/base/random.h"
 
 OBJECT_TYPE(objEnemyStainedGlassGhost);
@@ -69,13 +70,13 @@ void objEnemyStainedGlassGhost::shed_shards() {
   for (int shard = 0; shard < shards_per_hurt; ++shard) {
     if (world().count(objEnemyStainedGlass::info()) < most_shards) world().create<objEnemyStainedGlass>(x, y);
   }
-  handover::sound("sndGlassBreak");
+  bitsound(sndGlassBreak);
 }
 
 void objEnemyStainedGlassGhost::on_destroy() {
   parEnemy::on_destroy();
   for (int shard = 0; shard < shards_per_hurt; ++shard) world().create<objEnemyStainedGlass>(x, y - breaks_above);
-  handover::sound("sndGlassBreak");
+  bitsound(sndGlassBreak);
 }
 
 // ---- Its shards ----
@@ -135,7 +136,7 @@ void objEnemyStainedGlass::zoom() {
   ++counter;
   if (counter == 1) image_index = any_look();
   if (counter == personality * quarter_second) {
-    handover::sound("sndWeaponKnife");
+    bitsound(sndWeaponKnife);
     const Vec hero = hero_position();
     aim_at(hero.x, hero.y, zoom_speed);
   }
@@ -215,7 +216,7 @@ void objEnemyBurningManBullet::on_create() {
   part_defaults();
   damage = 1;
   sprite_index = sprBurningManBullet;
-  handover::sound("sndMeteorDash");
+  bitsound(sndMeteorDash);
 }
 
 void objEnemyBurningManBullet::behave() { image_speed = 1; }

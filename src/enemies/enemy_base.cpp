@@ -1,12 +1,15 @@
 // The enemy base: life and the hurt, the stopwatch and the difficulty, the room's edges, the death with its
 // explosion, loot and bestiary count, and the shared routines that the kinds are written with.
 #include "enemies/enemy_base.h"
+#include "assets/types.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "assets/sounds.h"
 #include "assets/sprites/display/palettes.h"
 #include "core/files.h"
+#include "core/music.h"
 #include "enemies/enemy_weapon.h"
 #include "enemies/nametag.h"
 #include "hero/handovers.h"
@@ -67,10 +70,10 @@ std::string_view loot_for_roll(int roll) {
   return drop;
 }
 
-std::string_view hit_sound(bool flame_whip, double max_hp, double hp_after) {
-  if (flame_whip) return "sndEnemyHit0";
-  if (max_hp > light_enemy) return "sndEnemyHit1";
-  if (hp_after >= 0) return "sndEnemyHit2";
+Sound hit_sound(bool flame_whip, double max_hp, double hp_after) {
+  if (flame_whip) return sndEnemyHit0;
+  if (max_hp > light_enemy) return sndEnemyHit1;
+  if (hp_after >= 0) return sndEnemyHit2;
   return {};
 }
 
@@ -142,7 +145,7 @@ void parEnemy::scrEnemyDraw() {
 
 void parEnemy::on_destroy() {
   if (hp > 0) return;
-  handover::create("objExplosion", x, y);
+  world().create(types::objExplosion, x, y);
   drop_loot();
   count_kill();
 }
@@ -171,10 +174,10 @@ void parEnemy::scrEnemyHurt(parWeapon& weapon) {
   if (equipped(global.critical_card)) world().create<objDamageNumber>(x, y)->value = weapon.damage;
   hp -= weapon.damage;
   i_frames = weapon.i_frames;
-  const std::string_view sound = hit_sound(is_whip(weapon) && global.current_whip == whip_flame, max_hp, hp);
-  if (!sound.empty()) handover::sound(sound);
+  const Sound sound = hit_sound(is_whip(weapon) && global.current_whip == whip_flame, max_hp, hp);
+  if (sound) bitsound(sound);
   if (hp <= 0) {
-    handover::sound("sndEnemyBoom0");
+    bitsound(sndEnemyBoom0);
     world().destroy(*this);
   }
   if (weapon.critical) {
@@ -184,8 +187,8 @@ void parEnemy::scrEnemyHurt(parWeapon& weapon) {
     if (rng::whole(0, critical_odds) == critical_number) weapon.alarm[critical_alarm] = 1;
   }
   if (type().name == "objBossMirrorMonster") {
-    for (int piece = 0; piece < glass_pieces; ++piece) handover::create("objDebris", x, y);
-    handover::sound("sndGlassBreak");
+    for (int piece = 0; piece < glass_pieces; ++piece) world().create(types::objDebris, x, y);
+    bitsound(sndGlassBreak);
   }
   if (enemy_number != no_bestiary_number) objEnemyNametag::show(enemy_nametags(enemy_number));
   if (boss_number != no_bestiary_number) objEnemyNametag::show(boss_nametags(boss_number));
@@ -302,5 +305,5 @@ void EnemyProjectile::on_create() {
 }
 
 void EnemyProjectile::on_destroy() {
-  if (hp <= 0) handover::create("objExplosion", x, y);
+  if (hp <= 0) world().create(types::objExplosion, x, y);
 }

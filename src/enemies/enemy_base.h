@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/audio/sound.h"
+
 // The pickup that a loot roll of 0 to 100 leaves; empty for none.
 std::string_view loot_for_roll(int roll);
 inline constexpr int loot_roll_top = 100;
 
-// The sound of a landed hit, given the life left after it; empty for none.
-std::string_view hit_sound(bool flame_whip, double max_hp, double hp_after);
+// The sound of a landed hit, given the life left after it; none when it makes no sound.
+Sound hit_sound(bool flame_whip, double max_hp, double hp_after);
 
 // "16.Raven": the number in two digits from 1, and the kind's name; empty outside the table.
 std::string enemy_nametags(int number);

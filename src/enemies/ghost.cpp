@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "assets/sounds.h"
 #include "assets/sprites/enemies/flyers.h"
-#include "hero/handovers.h"
+#include "core/music.h"
 
 OBJECT_TYPE(objEnemyGhost);
 OBJECT_TYPE(objEnemyEctoplasm);
@@ -39,7 +40,7 @@ void objEnemyGhost::hide() {
   if (counter == linger_frames) {
     AI = FLY;
     counter = 0;
-    handover::sound("sndBossRoar0");
+    bitsound(sndBossRoar0);
   }
 }
 

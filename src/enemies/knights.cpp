@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "assets/sounds.h"
 #include "assets/sprites/enemies/knights.h"
 #include "assets/sprites/enemies/toys.h"
-#include "hero/handovers.h"
+#include "core/music.h"
 #include "platform/base/random.h"
 
 OBJECT_TYPE(objEnemyBlackKnight);
@@ -75,7 +76,7 @@ void objEnemyBlackKnight::woah() {
   xspeed = 0;
   ++counter;
   if (counter == 1) {
-    handover::sound("sndDrip");
+    bitsound(sndDrip);
     yspeed = hop;
   }
   if (on_ground() && counter > woah_frames) ai_lap();
@@ -262,7 +263,7 @@ void objEnemyGoldenArmorSpear::on_create() {
   EnemyProjectile::on_create();
   sprite_index = sprGoldenArmorSpear;
   face_player(0);
-  handover::sound("sndWeaponKnife");
+  bitsound(sndWeaponKnife);
 }
 
 void objEnemyGoldenArmorSpear::behave() {
@@ -275,7 +276,7 @@ void objEnemyAxeKnightAxe::on_create() {
   sprite_index = sprAxeKnightAxe;
   face_player(0);
   xspeed = axe_speed * facing();
-  handover::sound("sndWeaponAxe");
+  bitsound(sndWeaponAxe);
 }
 
 void objEnemyAxeKnightAxe::behave() {
@@ -290,7 +291,7 @@ void objEnemyAxeKnightFallingAxe::on_create() {
   face_player(0);
   xspeed = lob_speed * facing();
   yspeed = hero_position().y > y ? lob_low : lob_high;
-  handover::sound("sndWeaponAxe");
+  bitsound(sndWeaponAxe);
 }
 
 void objEnemyAxeKnightFallingAxe::behave() {

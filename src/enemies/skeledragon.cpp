@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "assets/sprites/enemies/dragon.h"
-#include "hero/handovers.h"
+#include "assets/types.h"
 #include "platform/base/random.h"
 
 OBJECT_TYPE(objEnemySkeledragon);
@@ -151,8 +151,8 @@ void objEnemySkeledragonSegment::on_alarm(int number) {
 }
 
 void objEnemySkeledragonSegment::on_destroy() {
-  handover::create("objExplosionSmall", x, y);
-  handover::create("objGold_1", x, y);
+  world().create(types::objExplosionSmall, x, y);
+  world().create(types::objGold_1, x, y);
 }
 
 void objEnemySkeledragonBullet::on_create() {

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "assets/sounds.h"
 #include "assets/sprites/enemies/skeletons.h"
-#include "hero/handovers.h"
+#include "core/music.h"
 #include "platform/base/random.h"
 
 OBJECT_TYPE(objEnemySkeleton);
@@ -147,7 +148,7 @@ void objEnemySkeletonBone::on_create() {
   yspeed_accel = fall_accel;
   yspeed = bone_rise;
   xspeed = facing() * (bone_least_speed + rng::real(0, bone_extra_speed));
-  handover::sound("sndWeaponKnife");
+  bitsound(sndWeaponKnife);
 }
 
 // The fall is its own gravity field, with no limit; the ice bone has none.
@@ -164,7 +165,7 @@ void objEnemyFrostyBonesBone::on_create() {
   scrPhysicsInit();
   const Vec hero = hero_position();
   aim_at(hero.x, hero.y, ice_speed);
-  handover::sound("sndWeaponKnife");
+  bitsound(sndWeaponKnife);
   depth = ice_depth;
 }
 
@@ -184,7 +185,7 @@ void objEnemyJackOBonesBullet::behave() {
   scrPhysics();
   if (!place_free(x, y + 1) && yspeed >= 0) {
     yspeed *= floor_bounce;
-    handover::sound("sndThudWet");
+    bitsound(sndThudWet);
     if (++bounce_count == last_bounce) {
       world().destroy(*this);
       return;
@@ -192,11 +193,11 @@ void objEnemyJackOBonesBullet::behave() {
   }
   if (!place_free(x, y - 1) && yspeed <= 0) {
     yspeed = -yspeed;
-    handover::sound("sndThudWet");
+    bitsound(sndThudWet);
   }
   if (!place_free(x + facing(), y)) {
     image_xscale = -image_xscale;
     xspeed = facing() * shot_speed;
-    handover::sound("sndThudWet");
+    bitsound(sndThudWet);
   }
 }

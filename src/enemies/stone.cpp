@@ -3,8 +3,10 @@
 #include <array>
 #include <cmath>
 
+#include "assets/sounds.h"
 #include "assets/sprites/enemies/stone.h"
-#include "hero/handovers.h"
+#include "assets/types.h"
+#include "core/music.h"
 #include "platform/base/random.h"
 
 OBJECT_TYPE(objEnemyStoneMan);
@@ -70,7 +72,7 @@ void objEnemyStoneMan::hop_under_a_jump() {
   const auto* hero = world().first<parPlayer>();
   if (!hero || hero->yspeed == 0 || hero->y >= y - 1 || !on_ground() || hero_apart() >= hop_within) return;
   yspeed = -hop_up;
-  handover::sound("sndDrip");
+  bitsound(sndDrip);
 }
 
 // Whether its life has fallen past the mark of the stage that it still shows.
@@ -83,8 +85,8 @@ bool objEnemyStoneMan::crumbled_past_its_stage() const {
 
 void objEnemyStoneMan::on_step() {
   if (i_frames != 1) return;
-  handover::sound("sndBlockBreak");
-  for (int piece = 0; piece < debris_pieces; ++piece) handover::create("objDebris", x, y);
+  bitsound(sndBlockBreak);
+  for (int piece = 0; piece < debris_pieces; ++piece) world().create(types::objDebris, x, y);
   xspeed = 0;
   if (crumbled_past_its_stage()) scrStoneManMultiply();
 }
@@ -219,7 +221,7 @@ void objEnemyLesserDemonBullet::on_create() {
   EnemyProjectile::on_create();
   sprite_index = sprLesserDemonBullet;
   face_player(0);
-  handover::sound("sndWeaponHolyWater");
+  bitsound(sndWeaponHolyWater);
 }
 
 // Level at the height it was loosed, wavering a little, so that a jump or a duck lets it by.
@@ -229,7 +231,7 @@ void objEnemyLesserDemonBullet::behave() {
   x += facing() * shot_speed;
   y = ystart + waver * std::sin(counter * waver_rate);
   if (counter > burns_for || !place_free(x, y)) {
-    handover::create("objExplosionSmall", x, y);
+    world().create(types::objExplosionSmall, x, y);
     world().destroy(*this);
   }
 }

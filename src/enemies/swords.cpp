@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "assets/sounds.h"
 #include "assets/sprites/enemies/swords.h"
-#include "hero/handovers.h"
+#include "core/music.h"
 #include "platform/base/random.h"
 
 OBJECT_TYPE(objEnemyBoneScimitar);
@@ -166,7 +167,7 @@ void objEnemyDhuron::lunge() {
   xspeed *= lunge_drag;
   if (counter == lunge_at) {
     xspeed = facing() * lunge_speed;
-    handover::sound("sndWaterfall");
+    bitsound(sndWaterfall);
   }
   if (counter > lunge_at && look().swords) world().create<objEnemyDhuronSword>(x, y)->image_xscale = image_xscale;
   if (counter > lunge_frames) {

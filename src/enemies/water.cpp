@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "assets/sounds.h"
 #include "assets/sprites/enemies/water.h"
-#include "hero/handovers.h"
+#include "assets/types.h"
+#include "core/music.h"
 #include "platform/base/random.h"
 
 OBJECT_TYPE(objEnemyFishman);
@@ -14,8 +16,8 @@ namespace {
 constexpr int splash_drops = 4;
 
 void splash(double x, double y) {
-  handover::sound("sndWaterSploosh");
-  for (int drop = 0; drop < splash_drops; ++drop) handover::create("objSploosh", x, y);
+  bitsound(sndWaterSploosh);
+  for (int drop = 0; drop < splash_drops; ++drop) world().create(types::objSploosh, x, y);
 }
 }  // namespace
 
@@ -136,7 +138,7 @@ void objEnemyFishman::swim() {
   image_xscale = sign(hspeed);  // with no drift at all it has no width
   if (!place_free(x + sign(hspeed) * wall_ahead, y)) hspeed = 0;
   if (counter > personality && hero_apart() > leaps_beyond) {
-    handover::sound("sndWaterSploosh");
+    bitsound(sndWaterSploosh);
     other_counter = 0;
     hspeed = 0;
     ai_lap();
@@ -213,10 +215,10 @@ constexpr double fire_speed = 4;
 void objEnemyFishmanBullet::on_create() {
   EnemyProjectile::on_create();
   sprite_index = sprFishmanBullet;
-  handover::sound("sndWeaponHolyWaterCrash");
+  bitsound(sndWeaponHolyWaterCrash);
 }
 
-void objEnemyFishmanBullet::on_destroy() { handover::create("objExplosionSmall", x, y); }
+void objEnemyFishmanBullet::on_destroy() { world().create(types::objExplosionSmall, x, y); }
 
 void objEnemyFishmanBullet::behave() {
   image_speed = 1;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "assets/sprites/enemies/zombies.h"
-#include "hero/handovers.h"
+#include "assets/types.h"
 #include "platform/base/random.h"
 
 OBJECT_TYPE(objEnemyZombie);
@@ -49,7 +49,7 @@ void Riser::behave() {
   }
 }
 
-bool Riser::whip_near() const { return hero_apart() < whip_reach && handover::exists("objWhip"); }
+bool Riser::whip_near() const { return hero_apart() < whip_reach && world().exists(types::objWhip); }
 
 // Lies as goo until the hero has been near a second, then rises: the rise ends with its picture (on_animation_end).
 void Riser::appear() {

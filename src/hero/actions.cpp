@@ -2,8 +2,10 @@
 // subweapon throw and the spawns of two cards.
 #include <algorithm>
 
+#include "assets/sounds.h"
+#include "core/music.h"
+#include "core/vibration.h"
 #include "hero/cards.h"
-#include "hero/handovers.h"
 #include "hero/subweapons.h"
 #include "hero/tovin.h"
 #include "hero/whip.h"
@@ -17,7 +19,7 @@ constexpr double throw_height = 4;  // a throw leaves this far above his origin,
 
 void objTovin::whip_attack() {
   if (!kAttack) return;
-  handover::vibrate(0.8, 5);
+  vibrate(0.8, 5);
   attacking = true;
   whipping = true;
   whip_counter = 0;
@@ -58,7 +60,7 @@ void objTovin::whip_hold() {
 
 void objTovin::whip_menu() {
   if (kSwap) {
-    handover::sound("sndPickupMoney");
+    bitsound(sndPickupMoney);
     world().create<objWhipMenu>(x, y);
   }
   // An unowned kind moves on to the next owned one above it, or back to the first; the morning star replaces
@@ -77,12 +79,12 @@ void objTovin::subweapon_throw() {
       world().exists(objWatch::info()) || world().exists(objBible::info()) || world().exists(objRosarySpawner::info());
   if (!kSubweapon || global.current_subweapon == subweapon_none) return;
   if (global.hearts < global.subweapon_cost) {
-    handover::sound("sndMenuReject");
+    bitsound(sndMenuReject);
     world().create<objNoHeartsPopup>(x, y);
     return;
   }
   if (blocked) return;
-  handover::vibrate(0.5, 5);
+  vibrate(0.5, 5);
   global.hearts -= global.subweapon_cost;
   attacking = true;
   whipping = false;
@@ -91,7 +93,7 @@ void objTovin::subweapon_throw() {
   image_speed = 2;
   if (global.current_subweapon == subweapon_laurel) {
     global.hp += equipped(global.laurel_card) ? 2 : 1;
-    handover::sound("sndLaurel");
+    bitsound(sndLaurel);
     world().create<objLaurelPopup>(x, y);
     return;
   }

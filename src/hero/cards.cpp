@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "assets/sounds.h"
 #include "assets/sprites/arsenal/hitboxes.h"
 #include "assets/sprites/arsenal/props.h"
 #include "assets/sprites/hero/familiar.h"
-#include "hero/handovers.h"
+#include "assets/types.h"
+#include "core/music.h"
 #include "hero/subweapons.h"
 #include "hero/tovin.h"
 #include "hero/whip.h"
@@ -25,8 +27,6 @@ constexpr int meteor_full_frames = 30;  // then the aura shrinks away
 constexpr int dove_rest_frames = 180;
 constexpr double dove_reach_x = 224;
 constexpr double dove_reach_y = 160;
-
-const parPlayer* hero() { return world().first<parPlayer>(); }
 
 }  // namespace
 
@@ -54,9 +54,9 @@ void objTovinShockwave::on_create() {
   damage = 1;
   i_frames = 3;
   depth = -5;
-  handover::sound("sndWeaponHolyWaterCrash");
+  bitsound(sndWeaponHolyWaterCrash);
   image_xscale = 1.25;
-  handover::create("objEarthquakeShort", x, y);
+  world().create(types::objEarthquakeShort, x, y);
 }
 
 void objTovinShockwave::on_animation_end() { world().destroy(*this); }
@@ -67,7 +67,7 @@ void objTovinSlideShockwave::on_create() {
   damage = 5;
   i_frames = 3;
   depth = -5;
-  handover::sound("sndWeaponHolyWaterCrash");
+  bitsound(sndWeaponHolyWaterCrash);
   if (const parPlayer* him = hero()) image_xscale = him->facing;
 }
 
@@ -88,7 +88,7 @@ void objMeteorDash::on_create() {
   damage = 4;
   i_frames = 12;
   depth = 5;
-  handover::sound("sndMeteorDash");
+  bitsound(sndMeteorDash);
   if (const parPlayer* him = hero()) image_xscale = him->facing;
   counter = 0;
 }
@@ -122,7 +122,7 @@ void objBlazingPace::on_create() {
   alarm[0] = 45;
   scrPhysicsInit();
   yspeed_accel = 2;
-  handover::sound("sndTovinWalljump");
+  bitsound(sndTovinWalljump);
 }
 
 void objBlazingPace::on_alarm(int number) {
@@ -264,7 +264,7 @@ objFart::objFart() {
   on_collision<&objFart::touch>(objWhip::info());
 }
 
-void objFart::touch(parWeapon&) { handover::sound("sndTovinDamage"); }
+void objFart::touch(parWeapon&) { bitsound(sndTovinDamage); }
 
 objWarmBoyfriend::objWarmBoyfriend() {
   sprite_index = sprWarmBoyfriend;

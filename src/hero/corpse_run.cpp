@@ -4,8 +4,11 @@
 #include <limits>
 #include <string>
 
+#include "assets/sounds.h"
+#include "assets/types.h"
 #include "core/files.h"
 #include "core/globals.h"
+#include "core/music.h"
 #include "hero/handovers.h"
 #include "hero/tovin.h"
 #include "platform/base/random.h"
@@ -116,8 +119,8 @@ void objCorpseRun::on_destroy() {
   const double gold = corpse::number(corpse::run);
   global.gold += static_cast<int>(gold);
   handover::money_popup(x, y, gold);
-  handover::create("objExplosion", x, y);
-  handover::sound("sndPickupMoney");
+  world().create(types::objExplosion, x, y);
+  bitsound(sndPickupMoney);
   corpse::set(corpse::run, 0);
   corpse::set(corpse::map_x, 0);
   corpse::set(corpse::map_y, 0);

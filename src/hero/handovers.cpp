@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/types.h"
 #include "core/parents.h"
 #include "ui/messages.h"
 
@@ -11,29 +12,9 @@ namespace {
 const TypeInfo* known(std::string_view type) { return types::find(type); }
 }  // namespace
 
-// The sound routines and the pad's rumble come with the game's sound and input; until then the hero is silent.
-void sound(std::string_view) {}
-void stop_sound(std::string_view) {}
-void stop_all_sounds() {}
-void jingle(std::string_view) {}
-void vibrate(double, int) {}
-
 Instance* create(std::string_view type, double x, double y) {
   const TypeInfo* info = known(type);
   return info ? world().create(*info, x, y) : nullptr;
-}
-
-bool exists(std::string_view type) { return first(type) != nullptr; }
-
-Instance* first(std::string_view type) {
-  const TypeInfo* info = known(type);
-  return info ? world().first(*info) : nullptr;
-}
-
-void destroy_all(std::string_view type) {
-  const TypeInfo* info = known(type);
-  if (!info) return;
-  for (Instance* instance : world().all(*info)) world().destroy(*instance);
 }
 
 bool meeting(const GameObject& self, double x, double y, std::string_view type) {
@@ -46,7 +27,7 @@ void delete_if_collected(Instance& self, std::string& key) {
   key = std::string(world().room().name()) + std::string(self.type().name) + whole(self.x) + whole(self.y);
   const auto found = global.savedata.find(key);
   if (found == global.savedata.end() || !found->second.truth()) return;
-  if (world().meeting(self, self.x, self.y, parSolid::info())) create("objItemPotRoast", self.x, self.y);
+  if (world().meeting(self, self.x, self.y, parSolid::info())) world().create(types::objItemPotRoast, self.x, self.y);
   world().destroy(self);
 }
 

@@ -3,8 +3,12 @@
 #include <cmath>
 
 #include "assets/fonts.h"
+#include "assets/music.h"
+#include "assets/sounds.h"
 #include "assets/sprites/display/palettes.h"
 #include "assets/sprites/items/upgrades.h"
+#include "assets/types.h"
+#include "core/music.h"
 #include "hero/handovers.h"
 #include "hero/subweapons.h"
 #include "hero/whip.h"
@@ -154,7 +158,7 @@ void objItemHeart::on_end_step() {
 
 void objItemHeart::take(parPlayer&) {
   global.hearts += 1;
-  handover::sound("sndPickupHeartSmall");
+  bitsound(sndPickupHeartSmall);
   world().destroy(*this);
 }
 
@@ -165,7 +169,7 @@ objItemHeartBig::objItemHeartBig() {
 
 void objItemHeartBig::take(parPlayer&) {
   global.hearts += 5;
-  handover::sound("sndPickupHeart");
+  bitsound(sndPickupHeart);
   world().destroy(*this);
 }
 
@@ -176,7 +180,7 @@ objItemPotRoast::objItemPotRoast() {
 
 void objItemPotRoast::take(parPlayer&) {
   global.hp += 3;
-  handover::sound("sndPickupHealth");
+  bitsound(sndPickupHealth);
   world().destroy(*this);
 }
 
@@ -188,7 +192,7 @@ objItemBossOrb::objItemBossOrb() {
 void objItemBossOrb::take(parPlayer&) {
   global.hp = global.hp_max;
   global.hearts = global.hearts_max;
-  handover::sound("sndPickupUpgrade");
+  bitsound(sndPickupUpgrade);
   world().destroy(*this);
 }
 
@@ -209,7 +213,7 @@ void objGold_1::on_end_step() {
   parItem::on_end_step();
   const parPlayer* hero = world().first<parPlayer>();
   for (int climb = 0; climb < bag_climb; ++climb) {
-    if (!handover::meeting(*this, x, y, "objBlock") && !handover::meeting(*this, x, y, "objBlockStairR") &&
+    if (!world().meeting(*this, x, y, types::objBlock) && !handover::meeting(*this, x, y, "objBlockStairR") &&
         !handover::meeting(*this, x, y, "objBlockStairL")) {
       break;
     }
@@ -220,7 +224,7 @@ void objGold_1::on_end_step() {
 
 void objGold_1::take(parPlayer&) {
   global.gold += bag;
-  handover::sound("sndPickupMoney");
+  bitsound(sndPickupMoney);
   handover::money_popup(x, y, bag);
   world().destroy(*this);
 }
@@ -237,7 +241,7 @@ void objItemCrown::on_create() {
 
 void objNoDamage::on_create() {
   vspeed = -4;
-  handover::sound("sndPickup1Up");
+  bitsound(sndPickup1Up);
   counter = 0;
 }
 
@@ -272,7 +276,7 @@ void SubweaponItem::on_end_step() {
 void SubweaponItem::take(parPlayer& hero) {
   world().create<objTossedSubweapon>(hero.x, hero.y)->tossed = global.current_subweapon;
   global.current_subweapon = number;
-  handover::sound("sndPickupUpgrade");
+  bitsound(sndPickupUpgrade);
   world().destroy(*this);
 }
 
@@ -329,9 +333,9 @@ void UpgradePickup::get_upgrade(const std::string& text) {
   global.needcheckmark = true;
   global.message_box = text;
   if (global.boss_rush) {
-    handover::sound("sndPickup1Up");
+    bitsound(sndPickup1Up);
   } else {
-    handover::jingle("bgmFanfareItem");
+    bitfanfare(bgmFanfareItem);
   }
   world().create<objMessageBox>(x, y);
   handover::collected(key);

@@ -1,6 +1,7 @@
 // The debug flight: Tovin flies through walls at up to 4 px a frame on each axis, with full life and hearts.
+#include "assets/sounds.h"
 #include "core/globals.h"
-#include "hero/handovers.h"
+#include "core/music.h"
 #include "hero/tovin.h"
 
 OBJECT_TYPE(objPortableTovin);
@@ -21,7 +22,7 @@ double steer(double speed, bool back, bool ahead) {
 void objPortableTovin::on_create() {
   scrPhysicsInit();
   fallspeed = flight_fallspeed;
-  handover::sound("sndMenuPause");
+  bitsound(sndMenuPause);
   global.hp = global.hp_max;
   global.hearts = global.hearts_max;
 }
@@ -37,4 +38,4 @@ void objPortableTovin::on_step() {
   }
 }
 
-void objPortableTovin::on_destroy() { handover::sound("sndMenuPause"); }
+void objPortableTovin::on_destroy() { bitsound(sndMenuPause); }

@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/sounds.h"
 #include "assets/sprites/display/palettes.h"
 #include "assets/sprites/effects/effects.h"
 #include "assets/sprites/items/pickups.h"
 #include "assets/sprites/items/subweapons.h"
-#include "hero/handovers.h"
+#include "core/music.h"
 #include "hero/pickups.h"
 #include "hero/whip.h"
 #include "platform/base/random.h"
@@ -47,8 +48,6 @@ constexpr std::array<SubweaponKind, 9> kinds{{
 constexpr int fx_life = 12;
 constexpr int tossed_frames = 120;
 
-const parPlayer* hero() { return world().first<parPlayer>(); }
-
 // Sets a thrown thing flying along the hero's facing, mirrored with it.
 void fly_his_way(Instance& self, double speed) {
   if (const parPlayer* him = hero()) {
@@ -61,6 +60,8 @@ double view_top() { return world().view.y; }
 double view_bottom() { return world().view.y + world().view.height; }
 
 }  // namespace
+
+const parPlayer* hero() { return world().first<parPlayer>(); }
 
 const SubweaponKind& subweapon_kind(int number) {
   return kinds[number >= 0 && number < static_cast<int>(kinds.size()) ? number : 0];
@@ -102,7 +103,7 @@ void objKnife::on_create() {
     world().create<objKnife>(x, y + 1)->vspeed = 1.5;
     world().create<objKnife>(x, y - 1)->vspeed = -1.5;
   }
-  handover::sound("sndWeaponKnife");
+  bitsound(sndWeaponKnife);
 }
 
 void objKnife::on_step() { vspeed *= 0.9; }
@@ -122,7 +123,7 @@ void objAxe::on_create() {
   fly_his_way(*this, 2);
   sprite_index = equipped(global.axe_card) ? sprSubAxeCard : sprSubAxe;
   vspeed = -6;
-  handover::sound("sndWeaponAxe");
+  bitsound(sndWeaponAxe);
 }
 
 void objAxe::on_step() { vspeed += 0.25; }
@@ -131,7 +132,7 @@ void objAxe::on_outside_view() {
   if (vspeed > 4 && y > view_bottom()) world().destroy(*this);
 }
 
-void objAxe::on_animation_end() { handover::sound("sndWeaponAxe"); }
+void objAxe::on_animation_end() { bitsound(sndWeaponAxe); }
 
 // ---- Holy water: a flask that bursts into flame where it lands ----
 
@@ -162,7 +163,7 @@ void objHolyWater::on_destroy() {
     }
     flame->image_xscale = image_xscale;
   }
-  handover::sound("sndWeaponHolyWater");
+  bitsound(sndWeaponHolyWater);
 }
 
 void objHolyFlame::on_create() {
@@ -224,7 +225,7 @@ void objBible::on_alarm(int number) {
       alarm[0] = 2;
       break;
     case 1:
-      handover::sound("sndWeaponBible");
+      bitsound(sndWeaponBible);
       alarm[1] = 15;
       break;
     case 2: world().destroy(*this); break;
@@ -295,7 +296,7 @@ void objBoomerang::on_create() {
   fly_his_way(*this, equipped(global.boomerang_card) ? 3 : 6);
   alarm[0] = 3;
   alarm[1] = 5;
-  handover::sound("sndWeaponBoomerang");
+  bitsound(sndWeaponBoomerang);
 }
 
 void objBoomerang::on_alarm(int number) {
@@ -329,7 +330,7 @@ void objBoomerang::on_outside_view() {
   if ((image_xscale == -1 && x > xstart) || (image_xscale == 1 && x < xstart)) world().destroy(*this);
 }
 
-void objBoomerang::on_animation_end() { handover::sound("sndWeaponBoomerang"); }
+void objBoomerang::on_animation_end() { bitsound(sndWeaponBoomerang); }
 
 objBoomerangFX0::objBoomerangFX0() {
   sprite_index = sprSubBoomerang;
@@ -394,7 +395,7 @@ void objBoomerangFX1::on_step() {
 void objRosarySpawner::on_create() {
   alarm[0] = 1;
   alarm[1] = 240;
-  handover::sound("sndRosary");
+  bitsound(sndRosary);
 }
 
 void objRosarySpawner::on_alarm(int number) {
@@ -429,7 +430,7 @@ void objWatch::on_create() {
   global.timestop = equipped(global.watch_card) ? 600 : 300;
   bob = 1;
   alarm[0] = 10;
-  handover::sound("sndWeaponWatch");
+  bitsound(sndWeaponWatch);
 }
 
 void objWatch::on_alarm(int number) {
@@ -443,7 +444,7 @@ void objWatch::on_step() {
     world().destroy(*this);
     return;
   }
-  if (global.timestop % 60 == 0) handover::sound("sndWeaponWatch");
+  if (global.timestop % 60 == 0) bitsound(sndWeaponWatch);
 }
 
 void objWatch::on_draw() {

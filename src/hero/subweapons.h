@@ -17,6 +17,9 @@ const SubweaponKind& subweapon_kind(int number);
 // The price of a subweapon as the cards make it, for the game to keep in `global.subweapon_cost`.
 int subweapon_price(int number);
 
+// The hero in whichever of his forms he has; none when he is not in the room.
+const parPlayer* hero();
+
 // Sets off a subweapon's first object at a place: the hero's throw.
 void throw_subweapon(int number, double x, double y);
 

@@ -1,16 +1,20 @@
 // Tovin's movement. He has no single state: a set of flags is worked out again, in a fixed order, every frame. The
 // order is the feel of the game and the castle is built to its measure, so the steps below keep it exactly.
 #include "hero/tovin.h"
+#include "assets/types.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "assets/sounds.h"
 #include "assets/sprites/hero/hero.h"
 #include "core/globals.h"
+#include "core/music.h"
+#include "core/vibration.h"
 #include "hero/cards.h"
 #include "hero/corpse_run.h"
-#include "hero/handovers.h"
 #include "hero/trail.h"
+#include "platform/audio/mixer.h"
 #include "world/terrain.h"
 
 OBJECT_TYPE(objTovin);
@@ -45,7 +49,7 @@ void objTovin::on_create() {
 }
 
 void objTovin::on_room_start() {
-  handover::create("objBlackoutLoad", x, y);
+  world().create(types::objBlackoutLoad, x, y);
   safe_x = x;
   safe_y = y;
   place_corpse_run();
@@ -187,7 +191,7 @@ void objTovin::jump() {
   }
   dubble_jumped = false;
   yspeed = -jumpspeed;
-  handover::sound(on_wall ? "sndTovinWalljump" : "sndTovinJump");
+  bitsound(on_wall ? sndTovinWalljump : sndTovinJump);
 }
 
 bool objTovin::can_double_jump() const {
@@ -198,12 +202,12 @@ void objTovin::double_jump() {
   if (!can_double_jump()) return;
   dubble_jumped = true;
   yspeed = -jumpspeed;
-  handover::sound("sndTovinJump");
+  bitsound(sndTovinJump);
 }
 
 void objTovin::slide_start() {
   if (!global.slide || !ducking || !kJump || !on_ground() || kAimLock) return;
-  handover::sound("sndTovinWalljump");
+  bitsound(sndTovinWalljump);
   sliding = true;
   slide_counter = 0;
   xspeed = slidespeed * facing;
@@ -239,7 +243,7 @@ void objTovin::start_dash(bool meteor) {
   if (kLeft) facing = -1;
   if (kRight) facing = 1;
   if (meteor && equipped(global.meteordash_card)) world().create<objMeteorDash>(x, y);
-  handover::sound("sndTovinDash");
+  bitsound(sndTovinDash);
   dash_counter = 0;
   dashing = true;
   xspeed = dashspeed * facing;
@@ -252,12 +256,12 @@ void objTovin::start_dash(bool meteor) {
 
 void objTovin::dive_start() {
   if (!global.ground_pound || on_ground() || !kDown || !kJump) return;
-  handover::vibrate(0.8, 30);
+  vibrate(0.8, 30);
   pounding = true;
   yspeed = 0;
   xspeed = 0;
   pound_counter = 0;
-  handover::sound("sndTovinPound");
+  bitsound(sndTovinPound);
   world().create<objGroundPound>(x, y);
 }
 
@@ -270,7 +274,7 @@ void objTovin::slide() {
     yspeed = -jumpspeed;
     xspeed *= 0.25;
     destroy_trails();
-    handover::sound("sndTovinJump");
+    bitsound(sndTovinJump);
   }
   const bool low_ceiling = ceiling_within(1);
   // Held down, a slide started at full speed keeps its speed.
@@ -287,7 +291,7 @@ void objTovin::slide() {
     sliding = false;
     slide_counter = 0;
   }
-  handover::vibrate(0.01, 5);
+  vibrate(0.01, 5);
 }
 
 void objTovin::dash() {
@@ -296,7 +300,7 @@ void objTovin::dash() {
       (meets_solid(x - xspeed, y + 1) || meets_solid(x + xspeed, y + 1))) {
     y = dash_grid * nearest(y / dash_grid);
   }
-  handover::vibrate(0.1, 5);
+  vibrate(0.1, 5);
   ++dash_counter;
   yspeed = 0;
   stored_y = y;
@@ -321,17 +325,17 @@ void objTovin::dash() {
     xspeed *= 0.25;
     dashing = false;
     dash_counter = 0;
-    handover::sound("sndTovinJump");
+    bitsound(sndTovinJump);
   }
 }
 
 void objTovin::dive() {
   xspeed = 0;
   if (on_ground()) {
-    handover::vibrate(0.8, 15);
+    vibrate(0.8, 15);
     ++pound_counter;
-    handover::stop_sound("sndTovinPound");
-    if (pound_counter == 1) handover::sound("sndTovinPoundThud");
+    audio::stop(sndTovinPound);
+    if (pound_counter == 1) bitsound(sndTovinPoundThud);
     if (pound_counter == 3) world().create<objTovinShockwave>(x, y);
   }
   if (pound_counter >= 10 || y >= world().room_height()) pounding = false;
@@ -340,8 +344,8 @@ void objTovin::dive() {
 void objTovin::land() {
   // Once a landing: the physics sets yspeed to 0 in the next frame.
   if (meets_solid(x, y + 2) && yspeed > 0) {
-    handover::sound("sndTovinLand");
-    handover::vibrate(0.7, 5);
+    bitsound(sndTovinLand);
+    vibrate(0.7, 5);
   }
 }
 

@@ -3,13 +3,18 @@
 // 300 frames later stands at the last save point with everything else as it was.
 #include <cmath>
 
+#include "assets/music.h"
+#include "assets/sounds.h"
 #include "assets/types.h"
 #include "core/files.h"
 #include "core/globals.h"
+#include "core/music.h"
 #include "core/title.h"
+#include "core/vibration.h"
 #include "hero/corpse_run.h"
 #include "hero/handovers.h"
 #include "hero/tovin.h"
+#include "platform/audio/mixer.h"
 
 OBJECT_TYPE(objTovinDie);
 
@@ -20,6 +25,10 @@ constexpr int blink_after_slide_hurt = 30;
 constexpr int blink_after_hazard = 120;
 constexpr int hurt_frames_per_damage = 15;
 constexpr double knock_back_per_damage = 1.2;
+
+void destroy_whips() {
+  for (Instance* whip : world().all(types::objWhip)) world().destroy(*whip);
+}
 constexpr double knock_up = -2.75;
 constexpr int hazard_hurt_time = 60;
 constexpr double hazard_throw = -4.75;
@@ -41,8 +50,8 @@ int difficulty() { return static_cast<int>(map_number(global.savedata, "spicines
 
 void objTovin::touch_enemy(parEnemy& enemy) {
   if (i_frames != 0 || hurting) return;
-  handover::vibrate(0.5, 45);
-  handover::sound("sndTovinDamage");
+  vibrate(0.5, 45);
+  bitsound(sndTovinDamage);
   if (equipped(global.cursed_card)) {
     global.hp = 0;
     if (enemy.type().name == "objEnemySkeleton") global.fennick = true;
@@ -52,7 +61,7 @@ void objTovin::touch_enemy(parEnemy& enemy) {
   const bool heavy_boots = equipped(global.phaseslide_card);
   if (!heavy_boots) {
     hurting = true;
-    handover::destroy_all(types::objWhip.name());
+    destroy_whips();
     attacking = false;
     whipping = false;
   } else {
@@ -75,9 +84,9 @@ void objTovin::touch_enemy(parEnemy& enemy) {
 
 void objTovin::touch_hazard(parHazard&) {
   if (i_frames != 0 || hurting || hazard_damage) return;
-  handover::vibrate(0.5, 60);
-  handover::destroy_all(types::objWhip.name());
-  handover::sound("sndTovinDamage");
+  vibrate(0.5, 60);
+  destroy_whips();
+  bitsound(sndTovinDamage);
   global.hp = equipped(global.cursed_card) ? 0 : global.hp - (1 + difficulty());
   hurting = true;
   whipping = false;
@@ -96,7 +105,7 @@ bool objTovin::recover() {
   if (hurt_time <= 0 && on_ground()) {
     whipping = false;
     attacking = false;
-    handover::destroy_all(types::objWhip.name());
+    destroy_whips();
     hurting = false;
     i_frames = sliding ? blink_after_slide_hurt : blink_after_hurt;
     if (!sliding) xspeed = 0;
@@ -106,8 +115,8 @@ bool objTovin::recover() {
     }
     if (hazard_damage) {
       i_frames = blink_after_hazard;
-      handover::create("objFadeInShutter", x, y);
-      handover::create("objFadeOutShutter", x, y);
+      world().create(types::objFadeInShutter, x, y);
+      world().create(types::objFadeOutShutter, x, y);
       x = safe_x;
       y = safe_y;
       hazard_damage = false;
@@ -133,9 +142,9 @@ void objTovinDie::on_create() {
   alarm[return_alarm] = death_frames;
   alarm[gold_alarm] = gold_frames;
   if (global.fennick) alarm[fennick_alarm] = fennick_frames;
-  handover::stop_all_sounds();
-  handover::jingle("bgmFanfarePlayerMiss");
-  handover::vibrate(0.8, 120);
+  audio::stop_all();
+  bitfanfare(bgmFanfarePlayerMiss);
+  vibrate(0.8, 120);
 }
 
 void objTovinDie::on_animation_end() {
@@ -147,7 +156,7 @@ void objTovinDie::on_alarm(int number) {
   switch (number) {
     case gold_alarm: lose_gold(); break;
     case fennick_alarm:
-      handover::sound("sndFENNICK");
+      bitsound(sndFENNICK);
       global.fennick = false;
       break;
     case return_alarm:
@@ -174,7 +183,7 @@ void objTovinDie::lose_gold() {
     corpse::set_room(world().room());
     corpse::set(corpse::x, x);
     corpse::set(corpse::y, y);
-    if (const Instance* marker = handover::first("objMapTovin")) {
+    if (const Instance* marker = world().first(types::objMapTovin)) {
       corpse::set(corpse::map_x, marker->x - world().view.x);
       corpse::set(corpse::map_y, marker->y - world().view.y);
     }

@@ -1,13 +1,20 @@
-// Tovin's picture: which of his state sprites he shows, how fast it runs, and the blink of his invulnerability. It is
-// chosen in his Draw, every frame, so the whip and the after-images read the sprite and frame he shows.
+// Tovin's picture: which of his state sprites he shows, how fast it runs, his palette, the blink of his
+// invulnerability, the flash of a hurt and the aim-lock marker. It is chosen in his Draw, every frame, so the whip and
+// the after-images read the sprite and frame he shows.
 #include <cmath>
 
+#include "assets/sprites/display/palettes.h"
 #include "assets/sprites/hero/hero.h"
+#include "core/display/palette_swap.h"
 #include "core/globals.h"
 #include "hero/tovin.h"
+#include "platform/graphics/canvas.h"
 
 namespace {
 constexpr int dash_flicker_until = 20;  // then the dash holds its last picture
+constexpr int flash_after = 6;          // the hurt flashes while more than this many frames of it are left
+constexpr int flash_even_row = 7;       // of the game's palette
+constexpr int flash_odd_row = 8;
 }  // namespace
 
 void scrPlayerSprites(parPlayer& hero) {
@@ -40,7 +47,11 @@ void objTovin::on_draw() {
   choose_sprite();
   current_pal = global.water_armor ? 1 : 0;
   // Invulnerable, he is shown only in every other frame.
-  if (i_frames % 2 == 0) GameObject::on_draw();
+  if (i_frames % 2 == 0) {
+    pal_swap_set(palTovin, current_pal);
+    GameObject::on_draw();
+    pal_swap_reset();
+  }
   hurt_flash();
   aim_lock_marker();
 }
@@ -90,6 +101,15 @@ void objTovin::choose_sprite() {
   }
 }
 
-// The second, flashing picture of a hurt and the aim-lock marker come with the palette swap.
-void objTovin::hurt_flash() {}
-void objTovin::aim_lock_marker() {}
+// A hurt by an enemy shows him a second time over himself, flashing between two rows of the game's palette; a
+// hazard's hurt does not flash.
+void objTovin::hurt_flash() {
+  if (hurt_time > flash_after && !hazard_damage) {
+    draw_palette(palGlobal, hurt_time % 2 == 0 ? flash_even_row : flash_odd_row);
+  }
+}
+
+// Aim lock held: the marker's corners close in around him in step with his own animation.
+void objTovin::aim_lock_marker() {
+  if (kAimLock) canvas.sprite(sprAimLock, std::floor(image_index), x, y);
+}

@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "assets/fonts.h"
+#include "assets/sounds.h"
 #include "assets/sprites/hero/whips.h"
-#include "hero/handovers.h"
+#include "core/music.h"
 #include "hero/pickups.h"
 #include "platform/base/random.h"
 #include "platform/graphics/canvas.h"
@@ -117,7 +118,7 @@ void objWhip::on_create() {
   damage = kind.damage;
   i_frames = kind.hurt_time;
   counter = 0;
-  handover::sound("sndWeaponWhip");
+  bitsound(sndWeaponWhip);
   aim_dir = TovinFields::FORWARD;
   if (const auto* hero = world().first<parPlayer>()) {
     aim_dir = hero->aim_dir;
@@ -149,7 +150,7 @@ void objWhip::strike(parEnemy& enemy) {
   if (global.healing_strike_count >= healing_strike_swings) {
     ++global.hp;
     global.healing_strike_count = 0;
-    handover::sound("sndPickupHealth");
+    bitsound(sndPickupHealth);
   }
   if (equipped(global.cardiacstrike_card)) world().create<objItemHeart>(enemy.x, enemy.y);
   struck = true;

@@ -8,14 +8,16 @@
 #include "assets/sounds.h"
 #include "assets/sprites/screens/file_select.h"
 #include "assets/sprites/ui/icons.h"
+#include "assets/types.h"
 #include "core/display/shutters.h"
 #include "core/files.h"
 #include "core/globals.h"
+#include "core/music.h"
 #include "core/title.h"
+#include "platform/audio/mixer.h"
 #include "platform/base/random.h"
 #include "platform/input/verbs.h"
 #include "ui/area_names.h"
-#include "ui/menu_sound.h"
 #include "ui/screen_links.h"
 #include "ui/screen_text.h"
 
@@ -58,7 +60,7 @@ objFileSelect::Slot read_slot(int slot) {
 }  // namespace
 
 void objFileSelect::on_create() {
-  menu_music(bgmMenuTheme);
+  bitBGM(bgmMenuTheme);
   world().create<objFadeInShutter>(0, 0);
   global.fileselect = 0;
   selection = SLOT_A;
@@ -78,7 +80,7 @@ void objFileSelect::on_step() {
   global.fileselect = selection;
   if (kDownTap || kUpTap) {
     selection = std::clamp(selection + (kDownTap ? 1 : -1), 0, last_row);
-    menu_sound(sndWeaponWhip);
+    bitsound(sndWeaponWhip);
   }
   if (kAccept) accept();
   if (kMap && is_slot(selection)) mark(selection);
@@ -88,12 +90,12 @@ void objFileSelect::on_step() {
 void objFileSelect::cancel() {
   if (!deleted) {
     // The end of a game stops every sound, so the thud of leaving comes after it, or it would never be heard.
-    menu_silence();
+    audio::stop_all();
     title_screen();
-    menu_sound(sndThudWet);
+    bitsound(sndThudWet);
     return;
   }
-  menu_sound(sndLaurel);
+  bitsound(sndLaurel);
   for (std::size_t slot = 0; slot < slots.size(); ++slot) {
     if (slots[slot].deleted) slots[slot] = found[slot];
   }
@@ -102,9 +104,9 @@ void objFileSelect::cancel() {
 }
 
 void objFileSelect::accept() {
-  menu_sound(sndMenuSelect);
+  bitsound(sndMenuSelect);
   if (is_slot(selection)) {
-    go_to_named(slots[std::size_t(selection)].is_new ? "rmNewGame" : "rmLoadGame");
+    world().go_to(slots[std::size_t(selection)].is_new ? rmNewGame : rmLoadGame);
     global.fileselect = selection;
     return;
   }
@@ -115,13 +117,13 @@ void objFileSelect::accept() {
   if (boss_rush_open()) {
     world().go_to(rmNewBossRush);
   } else {
-    menu_sound(sndMenuReject);
+    bitsound(sndMenuReject);
   }
 }
 
 void objFileSelect::mark(int slot) {
-  menu_sound(sndDoor);
-  create_named("objEarthquake", 0, 0);
+  bitsound(sndDoor);
+  world().create(types::objEarthquake, 0, 0);
   deleted = true;
   alarm[undo_alarm] = undo_frames;
   Slot& marked = slots[std::size_t(slot)];
@@ -130,8 +132,8 @@ void objFileSelect::mark(int slot) {
 }
 
 void objFileSelect::roll_picture(int slot) {
-  menu_sound(sndPickupMoney);
-  create_named("objEarthquakeShort", 0, 0);
+  bitsound(sndPickupMoney);
+  world().create(types::objEarthquakeShort, 0, 0);
   if (!slots[std::size_t(slot)].is_new) global.options[icon_key(slot)] = rng::whole(0, icon_count - 1);
   save_map(options_file, global.options);
 }

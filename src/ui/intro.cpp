@@ -6,7 +6,7 @@
 #include "assets/sprites/screens/intro.h"
 #include "core/display/shutters.h"
 #include "core/globals.h"
-#include "ui/menu_sound.h"
+#include "core/music.h"
 #include "ui/screen_links.h"
 #include "ui/screen_text.h"
 
@@ -42,7 +42,7 @@ void objIntroTovin::on_alarm(int number) {
       // The hero and the game wait, so the play clock does not run during the scene.
       deactivate();
       world().create<objFadeInShutter>(0, 0);
-      menu_jingle(bgmFanfarePrologue);
+      bitfanfare(bgmFanfarePrologue);
       break;
     case POSE:
       hspeed = 0;

@@ -6,9 +6,9 @@
 #include "assets/sprites/ui/panels.h"
 #include "core/display/shutters.h"
 #include "core/globals.h"
+#include "core/music.h"
 #include "core/title.h"
 #include "ui/inventory.h"
-#include "ui/menu_sound.h"
 #include "ui/screen_links.h"
 #include "ui/screen_text.h"
 
@@ -68,7 +68,7 @@ parPanelMenu::parPanelMenu(const PanelKind& panel) : kind(panel) { depth = kind.
 void parPanelMenu::on_create() {
   menu_width = 0;
   selection = 0;
-  if (kind.pause_sound) menu_sound(sndMenuPause);
+  if (kind.pause_sound) bitsound(sndMenuPause);
   deactivate();
 }
 
@@ -85,20 +85,20 @@ void parPanelMenu::on_end_step() {
   const int last = int(kind.rows.size()) - 1;
   if (kUpTap && selection > 0) {
     --selection;
-    menu_sound(sndWeaponWhip);
+    bitsound(sndWeaponWhip);
   }
   if (kDownTap && selection < last) {
     ++selection;
-    menu_sound(sndWeaponWhip);
+    bitsound(sndWeaponWhip);
   }
   // Cancel and accept together: cancel alone counts, so that one press never opens two screens.
   const bool leave = (kind.cancel_closes && kCancel) || (kind.pause_closes && kPause);
   if (leave) {
-    menu_sound(sndMenuSelect);
+    bitsound(sndMenuSelect);
     selection = 0;
     close();
   } else if (kAccept) {
-    menu_sound(sndMenuSelect);
+    bitsound(sndMenuSelect);
     close();
   }
 }
@@ -117,7 +117,7 @@ void parPanelMenu::on_alarm(int number) {
 
 void parPanelMenu::on_destroy() {
   world().activate_all();
-  menu_sound(sndPickupHeart);
+  bitsound(sndPickupHeart);
   chosen();
 }
 

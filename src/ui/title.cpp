@@ -7,7 +7,8 @@
 #include "assets/sprites/screens/title.h"
 #include "assets/sprites/ui/title.h"
 #include "core/display/shutters.h"
-#include "ui/menu_sound.h"
+#include "core/music.h"
+#include "platform/audio/mixer.h"
 #include "ui/screen_text.h"
 
 OBJECT_TYPE(objTitle);
@@ -44,7 +45,7 @@ objTitle::objTitle() { sprite_index = sprTitle; }
 
 void objTitle::on_create() {
   selection = START;
-  menu_music(bgmGravemoor);
+  bitBGM(bgmGravemoor);
   world().create<objFadeInShutter>(0, 0);
   image_speed = 0;
 }
@@ -55,18 +56,18 @@ void objTitle::on_step() {
   const bool go = kAccept || kPause;
   if (frame() >= menu_frame) {
     if (kDownTap && selection < CHOSEN) {
-      menu_sound(sndWeaponWhip);
+      bitsound(sndWeaponWhip);
       selection = QUIT;
     }
     if (kUpTap && selection < CHOSEN) {
-      menu_sound(sndWeaponWhip);
+      bitsound(sndWeaponWhip);
       selection = START;
     }
     if (go) {
-      menu_sound(sndMenuSelect);
+      bitsound(sndMenuSelect);
       if (selection == START) {
         alarm[leave_alarm] = blink_frames;
-        menu_music_stop(bgmGravemoor);
+        audio::stop(bgmGravemoor);
         selection = CHOSEN;
       } else if (selection == QUIT) {
         world().end_program();

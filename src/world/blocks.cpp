@@ -1,9 +1,16 @@
 #include "world/blocks.h"
-#include "assets/types.h"
 
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "assets/sounds.h"
 #include "assets/sprites/castle/castle.h"
-#include "hero/handovers.h"
+#include "assets/types.h"
+#include "core/music.h"
+#include "hero/whip.h"
 #include "platform/base/random.h"
+#include "platform/runtime/autotile.h"
 
 namespace {
 constexpr int debris_alarm = 0;
@@ -12,14 +19,71 @@ constexpr int chain_alarm = 1;
 
 bool is_whip(const Instance& weapon) { return weapon.is(types::objWhip); }
 
-// The whip's kind follows the one the hero has chosen.
-int whip_flavor() { return global.current_whip; }
+// The kind of whip that struck, as the whip itself carries it.
+int whip_flavor(const parWeapon& weapon) { return static_cast<const objWhip&>(weapon).flavor; }
 
 void destroy_tile(const Instance& self) {
   for (std::string_view name : {"Tiles", "Tiles2"}) {
     if (Layer* layer = world().layer(name)) layer->clear_tile_at(self.x, self.y);
   }
 }
+
+namespace {
+
+// The tile set that an area's walls are built of.
+TileSet area_tile_set(int area) {
+  const std::pair<int, std::string_view> own[] = {
+      {area_entrance, "tilEntrance"},   {area_lab, "tilLab"},     {area_mine, "tilMine"}, {area_ruins, "tilRuins"},
+      {area_catacombs, "tilCatacombs"}, {area_halls, "tilHalls"},
+  };
+  for (const auto& [each, name] : own) {
+    if (each == area) return TileSet::find(name);
+  }
+  return TileSet::find("tilStone");
+}
+
+// Of the tile sets drawn from the sheet of the room's wall tiles, the area's own when it is one of them: a layer
+// shows one sheet only.
+const TileSetData* wall_tile_set(const Layer& layer) {
+  const TileSet own = area_tile_set(global.area);
+  if (own && own->sheet == layer.tile_sheet) return &*own;
+  for (const TileSet set : TileSet::all()) {
+    if (set->sheet == layer.tile_sheet) return &*set;
+  }
+  return nullptr;
+}
+
+// Lays the wall tile over a block, with the edge it would have as a piece of the wall around it, where the room's
+// wall layer has nothing of its own.
+void lay_wall_tile(const Instance& block) {
+  Layer* layer = world().layer("Tiles");
+  if (!layer || layer->columns <= 0) return;
+  const int columns = layer->columns;
+  const int rows = static_cast<int>(layer->tiles.size()) / columns;
+  const int column = static_cast<int>(std::floor(block.x / tile_size));
+  const int row = static_cast<int>(std::floor(block.y / tile_size));
+  if (column < 0 || row < 0 || column >= columns || row >= rows) return;
+  std::uint16_t& tile = layer->tiles[static_cast<std::size_t>(row * columns + column)];
+  if (tile != 0) return;
+  const TileSetData* tiles = wall_tile_set(*layer);
+  if (!tiles) return;
+  std::vector<std::uint8_t> walls(layer->tiles.size());
+  for (int each_row = 0; each_row < rows; ++each_row) {
+    for (int each_column = 0; each_column < columns; ++each_column) {
+      walls[static_cast<std::size_t>(each_row * columns + each_column)] = world().wall_at(each_column, each_row);
+    }
+  }
+  for (const Instance* other : world().all(objBlockNormal::info())) {
+    const int other_column = static_cast<int>(std::floor(other->x / tile_size));
+    const int other_row = static_cast<int>(std::floor(other->y / tile_size));
+    if (other_column >= 0 && other_row >= 0 && other_column < columns && other_row < rows) {
+      walls[static_cast<std::size_t>(other_row * columns + other_column)] = 1;
+    }
+  }
+  tile = pick_tiles(*tiles, columns, rows, walls)[static_cast<std::size_t>(row * columns + column)];
+}
+
+}  // namespace
 
 // ---- objBlockNormal ----
 
@@ -34,6 +98,9 @@ void objBlockNormal::on_create() {
   alarm[debris_alarm] = 5;
 }
 
+// Placed in a room, the block hides behind a piece of its wall until something reveals it.
+void objBlockNormal::on_room_start() { lay_wall_tile(*this); }
+
 void objBlockNormal::on_alarm(int number) {
   if (number == debris_alarm) make_debris = true;
 }
@@ -44,7 +111,7 @@ bool objBlockNormal::hero_dives_onto() const {
 }
 
 void objBlockNormal::smash() {
-  handover::sound("sndBlockBreak");
+  bitsound(sndBlockBreak);
   world().destroy(*this);
 }
 
@@ -66,7 +133,7 @@ void objBlockNormal::struck(const parWeapon& weapon) {
 void objBlockNormal::on_destroy() {
   destroy_tile(*this);
   if (!make_debris) return;
-  for (int piece = 0; piece < 4; ++piece) handover::create("objDebris", x + 8, y + 8);
+  for (int piece = 0; piece < 4; ++piece) world().create(types::objDebris, x + 8, y + 8);
 }
 
 OBJECT_TYPE(objBlockNormal);
@@ -82,19 +149,19 @@ objBlockSlide::objBlockSlide() { sprite_index = sprBlockSlide; }
 
 void objBlockMorningstar::struck(const parWeapon& weapon) {
   destroy_tile(*this);
-  if (is_whip(weapon) && whip_flavor() > whip_leather) smash();
+  if (is_whip(weapon) && whip_flavor(weapon) > whip_leather) smash();
 }
 void objBlockFlame::struck(const parWeapon& weapon) {
   destroy_tile(*this);
-  if (is_whip(weapon) && whip_flavor() == whip_flame) smash();
+  if (is_whip(weapon) && whip_flavor(weapon) == whip_flame) smash();
 }
 void objBlockIce::struck(const parWeapon& weapon) {
   destroy_tile(*this);
-  if (is_whip(weapon) && whip_flavor() == whip_frost) smash();
+  if (is_whip(weapon) && whip_flavor(weapon) == whip_frost) smash();
 }
 void objBlockThunder::struck(const parWeapon& weapon) {
   destroy_tile(*this);
-  if (is_whip(weapon) && whip_flavor() == whip_thunder) smash();
+  if (is_whip(weapon) && whip_flavor(weapon) == whip_thunder) smash();
 }
 
 OBJECT_TYPE(objBlockMorningstar);
@@ -103,7 +170,7 @@ OBJECT_TYPE(objBlockIce);
 OBJECT_TYPE(objBlockThunder);
 
 void objBlockSlide::on_step() {
-  if (handover::meeting(*this, x, y, "objTovinSlideShockwave")) smash();
+  if (world().meeting(*this, x, y, types::objTovinSlideShockwave)) smash();
 }
 void objBlockSlide::struck(const parWeapon&) { destroy_tile(*this); }
 
@@ -168,7 +235,7 @@ void objOneWay::hit(parWeapon& weapon) {
   const auto* hero = world().first<parPlayer>();
   if (!hero || hero->x <= x + 16) return;
   collected(key);
-  for (int piece = 0; piece < 12; ++piece) handover::create("objDebris", x + 8, y + rng::whole(0, 64));
+  for (int piece = 0; piece < 12; ++piece) world().create(types::objDebris, x + 8, y + rng::whole(0, 64));
   world().destroy(*this);
 }
 

@@ -11,6 +11,7 @@ class objBlockNormal : public parSolid {
  public:
   objBlockNormal();
   void on_create() override;
+  void on_room_start() override;
   void on_alarm(int number) override;
   void on_step() override;
   void on_destroy() override;

@@ -4,8 +4,10 @@
 #include <optional>
 
 #include "assets/rooms.h"
+#include "assets/sounds.h"
 #include "assets/sprites/castle/castle.h"
-#include "hero/handovers.h"
+#include "assets/types.h"
+#include "core/music.h"
 #include "world/castle.h"
 
 namespace {
@@ -65,7 +67,7 @@ void objAreaDoor::on_step() {
   if (world().meeting(*this, x, y, parSolid::info())) return;
   sprite_index = sprAreaDoor;
   image_speed = 1;
-  if (std::nearbyint(image_index) == 3) handover::sound("sndDoor");
+  if (std::nearbyint(image_index) == 3) bitsound(sndDoor);
   image_index = std::min(image_index, 4.0);
 }
 
@@ -76,7 +78,7 @@ void objAreaDoor::on_animation_end() {
     image_speed = 1;
     return;
   }
-  handover::sound("sndDoor");
+  bitsound(sndDoor);
   sprite_index = sprAreaDoor;
   image_index = 0;
   image_speed = 0;
@@ -111,7 +113,7 @@ void objGate::on_outside_view() {
 
 void objGate::on_destroy() {
   if (sprite_index != sprGate) return;
-  handover::create("objExplosion", xstart + 14, ystart + 14);
+  world().create(types::objExplosion, xstart + 14, ystart + 14);
   world().create<objGateDie>(xstart, ystart);
 }
 

@@ -4,8 +4,9 @@
 #include <array>
 #include <cmath>
 
+#include "assets/sounds.h"
 #include "assets/sprites/effects/effects.h"
-#include "hero/handovers.h"
+#include "core/music.h"
 #include "platform/base/random.h"
 
 // ---- Candles ----
@@ -70,7 +71,7 @@ void objCandle::take(parItem& item) {
 }
 
 void objCandle::on_destroy() {
-  handover::sound("sndEnemyHit2");
+  bitsound(sndEnemyHit2);
   world().create<objExplosionSmall>(x, y);
 }
 
@@ -79,7 +80,7 @@ OBJECT_TYPE(objCandle);
 objCandleTorch::objCandleTorch() { sprite_index = sprCandleTorch; }
 
 void objCandleTorch::on_destroy() {
-  handover::sound("sndEnemyHit2");
+  bitsound(sndEnemyHit2);
   world().create<objExplosion>(x, y);
 }
 

@@ -5,8 +5,9 @@
 #include <cmath>
 #include <vector>
 
+#include "assets/sounds.h"
 #include "assets/sprites/castle/castle.h"
-#include "hero/handovers.h"
+#include "core/music.h"
 #include "platform/graphics/canvas.h"
 #include "world/warp.h"
 
@@ -212,12 +213,12 @@ void objMapTovin::on_step() {
   scrControls();
   if (!kMap || global.boss_rush) return;
   if (!visiboo) {
-    handover::sound("sndMenuPause");
+    bitsound(sndMenuPause);
     set_map_shown(true);
     deactivate();
     world().activate_type(parMap::info());
   } else if (!warp_menu_shown()) {
-    handover::sound("sndMenuSelect");
+    bitsound(sndMenuSelect);
     set_map_shown(false);
     world().activate_all();
   }

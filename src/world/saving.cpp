@@ -1,8 +1,11 @@
 // Save points, and the flags that keep one-time things gone.
 #include <cmath>
 
+#include "assets/sounds.h"
 #include "assets/sprites/castle/castle.h"
+#include "assets/types.h"
 #include "core/files.h"
+#include "core/music.h"
 #include "hero/handovers.h"
 #include "platform/base/log.h"
 #include "ui/messages.h"
@@ -19,7 +22,7 @@ void delete_if_collected(Instance& self, std::string& key) {
   key = scrSaveDataGetKey(self);
   const auto found = global.savedata.find(key);
   if (found == global.savedata.end() || !found->second.truth()) return;
-  if (world().meeting(self, self.x, self.y, parSolid::info())) handover::create("objItemPotRoast", self.x, self.y);
+  if (world().meeting(self, self.x, self.y, parSolid::info())) world().create(types::objItemPotRoast, self.x, self.y);
   world().destroy(self);
 }
 
@@ -87,14 +90,14 @@ void objSavePoint::touch(parPlayer&) {
   global.save_room = world().room();
   global.hp = global.hp_max;
   saved = true;
-  handover::sound("sndPickup1Up");
+  bitsound(sndPickup1Up);
 }
 
 // Any strike of the whip spins the save point; the warp menu opens once the strikes have stopped for 15 frames.
 void objSavePoint::whipped(parWeapon& weapon) {
   if (!is_whip(weapon)) return;
   alarm[warp_alarm] = 15;
-  handover::sound("sndMenuSelect");
+  bitsound(sndMenuSelect);
   image_xscale = -image_xscale;
 }
 

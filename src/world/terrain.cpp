@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "assets/sounds.h"
 #include "assets/sprites/castle/castle.h"
-#include "hero/handovers.h"
+#include "assets/types.h"
+#include "core/music.h"
 #include "platform/graphics/canvas.h"
 #include "world/effects.h"
 
@@ -73,7 +75,7 @@ void objSpikeTrap::on_animation_end() {
   image_speed = 0;
   alarm[press_alarm] = press_duration;
   if (near_view(*this)) {
-    handover::sound("sndEnemyPound");
+    bitsound(sndEnemyPound);
     world().create<objEarthquakeShort>(x, y);
   }
 }
@@ -135,8 +137,8 @@ namespace {
 void splash_on_change(GameObject& body) {
   const bool inside = world().meeting(body, body.x, body.y, parWater::info());
   if (inside == body.sploosh) return;
-  handover::sound("sndWaterSploosh");
-  for (int drop = 0; drop < 4; ++drop) handover::create("objSploosh", body.x, body.y + 16);
+  bitsound(sndWaterSploosh);
+  for (int drop = 0; drop < 4; ++drop) world().create(types::objSploosh, body.x, body.y + 16);
   body.sploosh = inside;
 }
 }  // namespace
@@ -160,7 +162,7 @@ objFountain::objFountain() {
 }
 
 void objFountain::on_step() {
-  if (!handover::exists("objEnemyWaterBlob")) {
+  if (!world().exists(types::objEnemyWaterBlob)) {
     if (sprite_index == sprFountain) {
       world().create<objEarthquake>(x, y);
       sprite_index = sprFountainBlood;

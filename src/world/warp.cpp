@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "assets/fonts.h"
-#include "hero/handovers.h"
+#include "assets/sounds.h"
+#include "assets/types.h"
+#include "core/music.h"
 #include "platform/graphics/canvas.h"
 #include "world/map.h"
 
@@ -74,7 +76,7 @@ void objSaveWarpSystem::show() {
   deactivate();
   world().activate_type(parMap::info());
   visible = true;
-  handover::sound("sndPickupOrb");
+  bitsound(sndPickupOrb);
   global.warptime = false;
   set_map_shown(true);
 }
@@ -88,18 +90,18 @@ void objSaveWarpSystem::on_end_step() {
   scrControls();
   if (global.warptime) show();
   if (kCancel && visible) {
-    handover::sound("sndDoor");
+    bitsound(sndDoor);
     hide();
     world().activate_all();
   }
   if (!visible) return;
   if (kLeftTap) {
     selection = selection == 0 ? warp_destination_count - 1 : selection - 1;
-    handover::sound("sndWeaponWhip");
+    bitsound(sndWeaponWhip);
   }
   if (kRightTap) {
     selection = selection == warp_destination_count - 1 ? 0 : selection + 1;
-    handover::sound("sndWeaponWhip");
+    bitsound(sndWeaponWhip);
   }
   warp_cost = 0;
   const WarpDestination& shown = warp_destinations[selection];
@@ -109,7 +111,7 @@ void objSaveWarpSystem::on_end_step() {
   }
   if (!kAccept) return;
   if (warp_cost > global.gold || warp_cost == 0) {
-    handover::sound("sndMenuReject");
+    bitsound(sndMenuReject);
   } else {
     travel();
   }
@@ -118,7 +120,7 @@ void objSaveWarpSystem::on_end_step() {
 void objSaveWarpSystem::travel() {
   world().activate_all();
   global.gold -= warp_cost;
-  handover::sound("sndPickupOrb");
+  bitsound(sndPickupOrb);
   world().go_to(destination);
   const Instance* save_point = world().first(objSavePoint::info());
   if (auto* hero = world().first<parPlayer>(); hero && save_point) {
@@ -126,7 +128,7 @@ void objSaveWarpSystem::travel() {
     hero->y = save_point->y;
     hero->i_frames = 60;
   }
-  handover::create("objBlackoutLoad", x, y);
+  world().create(types::objBlackoutLoad, x, y);
   hide();
   global.warpsnap = true;
 }

@@ -9,6 +9,7 @@
 #include "core/display/aspect.h"
 #include "core/globals.h"
 #include "core/input_controller.h"
+#include "core/vibration.h"
 #include "dev/script.h"
 #include "platform/base/log.h"
 #include "platform/input/devices.h"
@@ -424,6 +425,25 @@ TEST(TouchControls, Pictures) {
     input::finger_up(1, 0, 0);
     input::finger_up(2, 0, 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The game's rumble counts in frames and is asked of the pad only while the vibration option is on.
+TEST(TouchControls, TheRumbleReachesThePadInFramesOnlyWithTheOptionOn) {
+  TouchRun run(false, {0});
+  input::take_vibration_requests();
+  global.vibration = false;
+  vibrate(0.5, 45);
+  EXPECT_TRUE(input::take_vibration_requests().empty());
+  global.vibration = true;
+  vibrate(0.5, 45);
+  const auto requests = input::take_vibration_requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_DOUBLE_EQ(requests[0].second.strength, 0.5);
+  EXPECT_DOUBLE_EQ(requests[0].second.seconds, 0.75);
 }
 
 }  // namespace

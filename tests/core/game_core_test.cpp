@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "assets/music.h"
+#include "assets/rooms.h"
 #include "assets/types.h"
 #include "core/files.h"
 #include "core/game_controller.h"
@@ -251,6 +252,28 @@ TEST(ScriptLines, ARoomIsEnteredAsThroughADoorAndOnlyKnownVerbsAreHeld) {
   EXPECT_THROW(run.line("room rmNowhere 0 0"), ScriptError);
   EXPECT_THROW(run.line("hold left flap"), ScriptError);
   EXPECT_THROW(run.line("game easy"), ScriptError);
+}
+
+// A room change asked for while a room is entered waits for the end of the next frame; a pause in that frame would
+// freeze the room that follows for good, so it is not taken. Pressed again in the new room, it opens the menu.
+TEST(GameController, PauseIsIgnoredWhileARoomChangeIsPending) {
+  CoreRun run;
+  run.line("game normal");
+  run.line("room tstDoorsSmall 100 176");
+  run.step(10);
+  run.world().go_to(tstDoorsWide);
+  ASSERT_TRUE(run.world().change_pending());
+  run.line("hold pause");
+  run.step();
+  EXPECT_EQ(run.room(), "tstDoorsWide");
+  EXPECT_FALSE(run.world().exists(types::objPauseMenu));
+  EXPECT_TRUE(run.world().exists(types::objTovin));  // not frozen
+  run.line("hold");
+  run.step(10);
+  run.line("hold pause");
+  run.step();
+  EXPECT_TRUE(run.world().exists(types::objPauseMenu));
+  EXPECT_FALSE(run.world().exists(types::objTovin));
 }
 
 TEST(DebugKeys, ActOnlyInDebugModeAndKeepTheSubweaponAmongThoseThereAre) {

@@ -50,7 +50,8 @@ TEST(EnemyRulesTest, AHitSoundsByTheWhipTheLifeAndWhatIsLeft) {
       {false, 30, 0, "sndEnemyHit2"}, {false, 8, 4, "sndEnemyHit2"},   {false, 8, -1, ""},
   };
   for (const Case& each : cases) {
-    EXPECT_EQ(hit_sound(each.flame, each.max_hp, each.hp_after), each.sound) << each.max_hp << " " << each.hp_after;
+    EXPECT_EQ(hit_sound(each.flame, each.max_hp, each.hp_after).name(), each.sound)
+        << each.max_hp << " " << each.hp_after;
   }
 }
 

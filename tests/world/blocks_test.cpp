@@ -1,6 +1,9 @@
 // Each breakable block against the right and the wrong weapon, a chain of pound blocks, and the one-way wall.
 #include "world/blocks.h"
 
+#include <algorithm>
+
+#include "platform/runtime/autotile.h"
 #include "world/castle_fixture.h"
 #include "world/effects.h"
 
@@ -41,17 +44,38 @@ TEST_F(BlockTest, EachBlockGivesWayOnlyToItsOwnWhip) {
       global.current_whip = flavor;
       const int before = world().count(c.block);
       whip_at(c.x, c.y);
+      // The whip carries its kind: choosing another one now does not change the stroke already made.
+      global.current_whip = flavor == whip_thunder ? whip_leather : whip_thunder;
       step();
       EXPECT_EQ(world().count(c.block), before - (c.breaks[flavor] ? 1 : 0));
     }
   }
 }
 
-TEST_F(BlockTest, OtherWeaponsOnlyRevealABlock) {
+// A block hides behind a piece of the room's wall with the edge that the wall would have there: a block standing
+// alone on the floor shows an outer corner, one set in the floor the floor's top. Another weapon takes the piece
+// away and the block stays.
+TEST_F(BlockTest, ABlockHidesBehindTheWallUntilAnotherWeaponRevealsIt) {
   enter(tstBlocks, 700, 176);
+  const Layer* tiles = world().layer("Tiles");
+  ASSERT_TRUE(tiles);
+  const auto tile_at = [&](double x, double y) {
+    return tiles->tiles[static_cast<std::size_t>(int(y) / tile_size * tiles->columns + int(x) / tile_size)];
+  };
+  const TileSet stone = TileSet::find("tilStone");
+  ASSERT_TRUE(stone);
+  const auto shows = [&](int tile, TileRole role) {
+    const auto& frames = stone->frames[static_cast<int>(role)];
+    return tile != 0 && std::ranges::find(frames, tile - 1) != frames.end();
+  };
+  for (const double x : {64, 112, 160, 208, 256, 304}) EXPECT_TRUE(shows(tile_at(x, 176), TileRole::top_left)) << x;
+  for (const double x : {384, 400, 464}) EXPECT_TRUE(shows(tile_at(x, 192), TileRole::top)) << x;
+  EXPECT_EQ(tile_at(640, 176), 0);  // the invisible wall has none
   thing(parWeapon::info(), 64, 176, {0, 0, 15, 15});
   step();
   EXPECT_EQ(count_only(objBlockNormal::info()), 1);
+  EXPECT_EQ(tile_at(64, 176), 0);
+  EXPECT_NE(tile_at(112, 176), 0);
 }
 
 TEST_F(BlockTest, TheDiveBreaksAPlainBlockButWalkingDoesNot) {

@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 
-#include "core/display/named_types.h"
 #include "core/display/screen.h"
 #include "core/globals.h"
 #include "core/parents.h"

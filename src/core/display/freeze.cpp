@@ -1,7 +1,6 @@
 // The world's freeze, and the view as the shared routines read it.
 #include "assets/types.h"
 #include "core/display/aspect.h"
-#include "core/display/named_types.h"
 #include "core/object.h"
 
 void GameObject::deactivate() {

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/display/aspect.h"
-#include "core/display/named_types.h"
 #include "core/parents.h"
 #include "platform/base/clock.h"
 #include "platform/graphics/canvas.h"

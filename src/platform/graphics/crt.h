@@ -80,6 +80,9 @@ class Presenter {
   std::vector<float> red_, green_, blue_;
   std::vector<std::uint32_t> line_;  // a filtered line at full width
   std::vector<float> beam_;          // brightness of each output row
-  Reading readings_[3];              // red, green, blue
+  Sprite noise_of_;                  // the noise pattern that `noise_` was read from
+  std::vector<float> noise_;         // its brightness, row by row
+  int noise_width_ = 0, noise_height_ = 0;
+  Reading readings_[3];  // red, green, blue
   std::uint64_t frame_ = 0;
 };
