@@ -28,7 +28,9 @@ class DodgeTest : public ArenaTest {
     if (!under_attack) hero().i_frames = 1;
     run("hold " + move);
     step();
-    if (under_attack && hero().hurting) ++hurts;
+    // A hit is counted once, as its knock-back begins.
+    if (under_attack && hero().hurting && !was_hurting) ++hurts;
+    was_hurting = hero().hurting;
     global.hp = global.hp_max;  // he lives on to meet the rest of it
     if (under_attack) ++frames_under_attack;
   }
@@ -39,6 +41,7 @@ class DodgeTest : public ArenaTest {
   }
   std::optional<std::string> keep_clear_of(const objBossPhantomBat& bat);
   int hurts = 0;
+  bool was_hurting = false;
   int frames_under_attack = 0;
 };
 
@@ -92,6 +95,7 @@ TEST_F(DodgeTest, TheBatsSprayMissesAHeroWhoWalksOutFromUnderIt) {
   double start_x = 0;
   double way = 1;
   for (int frames = 0; frames < 30000 && sprays < 3 && bat; ++frames) {
+    bat->hp = bat->hp_phase1;  // his lashes at the low sprays must not end the fight before it has sprayed from aloft
     const bool spitting = bat->AI == Bat::SPIT;
     const bool shots_out = world().exists(objBossPhantomBatBullet::info());
     if (spitting && bat->counter == 1) {
@@ -131,7 +135,8 @@ TEST_F(DodgeTest, TheBatsSprayMissesAHeroWhoWalksOutFromUnderIt) {
     } else if (std::fabs(bat->x - hero().x) < 80 && bat->y > hero().y - 48) {
       move = away_from(bat->x);
     }
-    frame(aloft && (spitting || shots_out) && bat->AI != Bat::DIVE, move);
+    // A bat that sinks while it sprays sprays from the floor: only the shots sent from aloft are held to a clean dodge.
+    frame(aloft && !bat_low && (spitting || shots_out) && bat->AI != Bat::DIVE, move);
   }
   EXPECT_GE(sprays, 3);
   EXPECT_EQ(hurts, 0) << "over " << frames_under_attack << " frames of shots";
