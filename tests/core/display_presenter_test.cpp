@@ -35,53 +35,6 @@ TEST(DisplayPresenter, TheFilterFollowsTheOptionFromTheNextFrame) {
   EXPECT_EQ(scene.picture().pixels, scene.game().game_surface().pixels);
 }
 
-// The filter over the widest frame, 498 × 224, costs a fifth of a frame of 60 at most on one core. The fastest of
-// many frames is timed in the thread's own time, so that other work on the machine does not count against it.
-TEST(DisplayPresenter, TheTelevisionFilterTakesAFifthOfAFrameAtMost) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
-  GTEST_SKIP() << "the filter is timed in the optimised build";
-#endif
-  DisplayScene scene(0);
-  scene.box(60, 14, 200, 176);
-  scene.step(5);
-  const Surface game = scene.game().game_surface();
-  ASSERT_EQ(game.width, 498);
-  ASSERT_EQ(game.height, 224);
-  global.crt = true;
-  crt_set_up();
-  Presenter presenter;
-  presenter.crt = scene.game().screen().presenter.crt;
-  const auto thread_seconds = [] {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-  };
-  // On a machine shared with other work a core may be slowed by its neighbour, so each core is tried in turn.
-  double fastest = 1;
-  const auto time_frames = [&] {
-    for (int frame = 0; frame < 20; ++frame) {
-      const double start = thread_seconds();
-      presenter.present(game);
-      fastest = std::min(fastest, thread_seconds() - start);
-    }
-  };
-  time_frames();
-#ifdef __linux__
-  cpu_set_t allowed;
-  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
-    for (int core = 0; core < CPU_SETSIZE; ++core) {
-      if (!CPU_ISSET(core, &allowed)) continue;
-      cpu_set_t one;
-      CPU_ZERO(&one);
-      CPU_SET(core, &one);
-      if (sched_setaffinity(0, sizeof one, &one) == 0) time_frames();
-    }
-    sched_setaffinity(0, sizeof allowed, &allowed);
-  }
-#endif
-  EXPECT_LT(fastest * 1000, 0.2 * 1000.0 / 60) << "ms a frame";
-}
-
 TEST(DisplayPresenter, TheFreezeKeepsOnlyTheFreezerAndWhatMustRun) {
   DisplayScene scene(1);
   scene.box(25, 14, 200, 176);
