@@ -89,6 +89,17 @@ const std::vector<Kind> kinds{
     {"objEnemyDhuron", 1, 36, 2},
     {.type = "objEnemyFreddie", .life = 30, .number = 44, .states = 2, .stand_off = 44},
     {"objEnemyPhantomBat", 100, no_bestiary_number, 4, ceiling_y + 24},
+    {"objEnemyBlazingSpirit", 20, 13, 3, ceiling_y},
+    {"objEnemyKillerToyDoll", 20, 33, 3, ceiling_y},
+    {"objEnemyGargoyle", 32, 11, 5},
+    {"objEnemyFloatingSkull", 1, 19, 3, ceiling_y},
+    {"objEnemyMedusaHead", 1, 5, 1},
+    {"objEnemyWingedGuard", 1, 31, 1},
+    {"objEnemyKillerToyBalloon", 1, 33, 1},
+    {"objEnemySpider", 9, 20, 4},
+    {"objEnemyThornweed", 1, 22, 3},
+    {.type = "objEnemyWallWidow", .life = 1, .number = 24, .states = 3, .at_x = 120},  // it sees only 32 pixels
+    {"objEnemyRoseDemon", 50, 46, 1},
 };
 
 constexpr int frame_limit = 3000;
