@@ -125,7 +125,7 @@ void objEnemyKillerToyBalloon::on_create() {
 void objEnemyKillerToyBalloon::behave() {
   image_speed = 0;
   scrDefyPhysics();
-  if (yspeed > -rise_speed) yspeed -= rise_accel;
+  if (!at_most(yspeed, -rise_speed)) yspeed -= rise_accel;
   if (y < world().view.rect().y) world().destroy(*this);
 }
 
