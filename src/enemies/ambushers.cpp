@@ -24,6 +24,12 @@ OBJECT_TYPE(objEnemyRoseDemonBullet);
 
 namespace {
 constexpr int spawn_alarm = 0;
+
+// What of the view the black bars leave: what comes in at its edges is seen coming.
+Rect seen_view(GameObject& self) {
+  self.scrViewData();
+  return {self.xview, self.yview, self.wview, self.hview};
+}
 }  // namespace
 
 // ---- The spawners ----
@@ -69,7 +75,7 @@ void objEnemyMedusaHead::on_create() {
   can_leave = true;
   start_script(0);
   sprite_index = sprMedusaHead;
-  const Rect view = world().view.rect();
+  const Rect view = seen_view(*this);
   if (const auto* hero = world().first<parPlayer>()) {
     face(-hero->facing);
     if (hero->x < view.x + hero_near_edge) face(-1);
@@ -84,7 +90,7 @@ void objEnemyMedusaHead::behave() {
   image_speed = 1;
   x += head_speed * facing();
   y = starting_y + wave_height * std::cos(x / wave_length);
-  const Rect view = world().view.rect();
+  const Rect view = seen_view(*this);
   const bool past_right = facing() == 1 && x > view.right() + enters_beyond;
   const bool past_left = facing() == -1 && x < view.x - enters_beyond;
   if (past_right || past_left) world().destroy(*this);
@@ -117,7 +123,7 @@ void objEnemyKillerToyBalloon::on_create() {
   start_script(0);
   sprite_index = sprKillerToyBalloon;
   image_index = rng::whole(0, looks - 1);
-  const Rect view = world().view.rect();
+  const Rect view = seen_view(*this);
   x = view.x + rng::whole(0, static_cast<int>(view.width));
   y = view.bottom() + released_below;
 }
@@ -126,7 +132,7 @@ void objEnemyKillerToyBalloon::behave() {
   image_speed = 0;
   scrDefyPhysics();
   if (!at_most(yspeed, -rise_speed)) yspeed -= rise_accel;
-  if (y < world().view.rect().y) world().destroy(*this);
+  if (y < seen_view(*this).y) world().destroy(*this);
 }
 
 // ---- The Spider ----
@@ -166,7 +172,7 @@ void objEnemySpider::behave() {
 
 // Out of sight beyond the top or the bottom of the view, somewhere new every frame.
 void objEnemySpider::creep() {
-  const Rect view = world().view.rect();
+  const Rect view = seen_view(*this);
   x = view.x + rng::whole(0, static_cast<int>(view.width));
   y = rng::whole(0, 1) == 0 ? view.y - lurks_beyond : view.bottom() + lurks_beyond;
   ++counter;
@@ -175,7 +181,7 @@ void objEnemySpider::creep() {
 }
 
 void objEnemySpider::crawl() {
-  const Rect view = world().view.rect();
+  const Rect view = seen_view(*this);
   if (y < view.y + crawls_to) y += crawl_speed;
   if (y > view.bottom() - crawls_to) y -= crawl_speed;
   ++counter;
@@ -192,7 +198,7 @@ void objEnemySpider::spit() {
 
 // Back out of sight the nearer way. Right on the middle line it takes the way up, rather than hang there.
 void objEnemySpider::retreat() {
-  const Rect view = world().view.rect();
+  const Rect view = seen_view(*this);
   const double middle = view.y + view.height / 2;
   y += y > middle ? crawl_speed : -crawl_speed;
   if (y < view.y || y > view.bottom()) ai_lap();

@@ -21,9 +21,15 @@ constexpr double corner_in = 64;  // how far inside the view's edges a corner li
 constexpr int corners = 4;
 constexpr double drag = 0.9;
 
+// What of the view the black bars leave, where the flyers roam.
+Rect seen_view(GameObject& self) {
+  self.scrViewData();
+  return {self.xview, self.yview, self.wview, self.hview};
+}
+
 // One of the view's four corners, 64 in: top left, top right, bottom left, bottom right.
-Vec view_corner(int roll) {
-  const Rect view = world().view.rect();
+Vec view_corner(GameObject& self, int roll) {
+  const Rect view = seen_view(self);
   const bool right = roll % 2 == 1;
   const bool bottom = roll >= 2;
   return {right ? view.right() - corner_in : view.x + corner_in,
@@ -35,8 +41,8 @@ bool near_both_ways(double x, double y, double goal_x, double goal_y, double wit
 }
 
 // A random point of the view; `depth` is how much of its height, from the top, the point may lie in.
-Vec anywhere_in_view(double depth) {
-  const Rect view = world().view.rect();
+Vec anywhere_in_view(GameObject& self, double depth) {
+  const Rect view = seen_view(self);
   return {view.x + rng::whole(0, static_cast<int>(view.width)),
           view.y + rng::whole(0, static_cast<int>(view.height * depth))};
 }
@@ -94,7 +100,7 @@ void objEnemyBlazingSpirit::teleport() {
   if (counter == 1) {
     handover::sound("sndWeaponLaurel");
     roll = rng::whole(0, corners - 1);
-    const Vec goal = view_corner(roll);
+    const Vec goal = view_corner(*this, roll);
     dest_x = goal.x;
     dest_y = goal.y;
   }
@@ -206,7 +212,7 @@ void objEnemyGargoyle::fly() {
   scrDefyPhysics();
   sprite_set(sprGargoyle, 1);
   if (counter % new_goal_every == 0) {
-    const Vec goal = anywhere_in_view(1);
+    const Vec goal = anywhere_in_view(*this, 1);
     dest_x = goal.x;
     dest_y = goal.y;
   }
@@ -224,7 +230,7 @@ void objEnemyGargoyle::go_to_corner() {
     corner = rng::whole(0, corners - 1);
     chosen = true;
   }
-  const Vec goal = view_corner(corner);
+  const Vec goal = view_corner(*this, corner);
   seek_x(goal.x, fly_accel, fly_speed);
   seek_y(goal.y, fly_accel, fly_speed);
   if (near_both_ways(x, y, goal.x, goal.y, settles_within)) ++counter;
@@ -336,7 +342,7 @@ void objEnemyFloatingSkull::float_about() {
   image_index = resting_frame;
   ++counter;
   if (counter % skull_new_goal_every == 0) {
-    const Vec goal = anywhere_in_view(roams_in);
+    const Vec goal = anywhere_in_view(*this, roams_in);
     dest_x = goal.x;
     dest_y = goal.y;
   }
