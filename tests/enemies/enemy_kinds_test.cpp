@@ -28,6 +28,10 @@ void waterway(World& world) {
   water->sprite_index = test_box_sprite("sprEnemyKindsWater", {0, 0, 367, 47});
 }
 
+// A room a whole screen high.
+constexpr std::string_view tall_room = "box 25 14 100 192";
+constexpr double tall_hero_y = 192;
+
 struct Kind {
   std::string_view type;
   double life;
@@ -91,7 +95,14 @@ const std::vector<Kind> kinds{
     {"objEnemyPhantomBat", 100, no_bestiary_number, 4, ceiling_y + 24},
     {"objEnemyBlazingSpirit", 20, 13, 3, ceiling_y},
     {"objEnemyKillerToyDoll", 20, 33, 3, ceiling_y},
-    {"objEnemyGargoyle", 32, 11, 5},
+    // It spits from the view's corners, which must lie within the room.
+    {.type = "objEnemyGargoyle",
+     .life = 32,
+     .number = 11,
+     .states = 5,
+     .at_y = tall_hero_y,
+     .room_line = tall_room,
+     .hero_at_y = tall_hero_y},
     {"objEnemyFloatingSkull", 1, 19, 3, ceiling_y},
     {"objEnemyMedusaHead", 1, 5, 1},
     {"objEnemyWingedGuard", 1, 31, 1},
