@@ -24,12 +24,6 @@ OBJECT_TYPE(objEnemyRoseDemonBullet);
 
 namespace {
 constexpr int spawn_alarm = 0;
-
-// What of the view the black bars leave: what comes in at its edges is seen coming.
-Rect seen_view(GameObject& self) {
-  self.scrViewData();
-  return {self.xview, self.yview, self.wview, self.hview};
-}
 }  // namespace
 
 // ---- The spawners ----
@@ -388,13 +382,7 @@ namespace {
 constexpr double seed_speed = 2.5;
 }  // namespace
 
-void objEnemyRoseDemonBullet::on_create() {
-  EnemyProjectile::on_create();
-  sprite_index = sprRoseDemonBullet;
-  depth = -1;
-  const Vec hero = hero_position();
-  aim_at(hero.x, hero.y, seed_speed);
-}
+void objEnemyRoseDemonBullet::on_create() { launch(sprRoseDemonBullet, seed_speed); }
 
 void objEnemyRoseDemonBullet::behave() {
   image_speed = 1;

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "core/parents.h"
+#include "enemies/shooters.h"
 
 // The three spawners: invisible markers that send one enemy after another for as long as they stand.
 class EnemySpawner : public GameObject {
@@ -179,8 +180,8 @@ class objEnemyRoseDemon : public parEnemy {
 };
 
 // A seed shot at where the hero stood; it shatters on a wall and withers if it flies on too long.
-class objEnemyRoseDemonBullet : public EnemyProjectile {
-  DECLARE_TYPE(objEnemyRoseDemonBullet, EnemyProjectile)
+class objEnemyRoseDemonBullet : public AimedShot {
+  DECLARE_TYPE(objEnemyRoseDemonBullet, AimedShot)
 
  public:
   static constexpr int withers_after = 180;

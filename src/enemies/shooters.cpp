@@ -16,16 +16,23 @@ OBJECT_TYPE(objEnemyGargoyleBullet);
 OBJECT_TYPE(objEnemyFloatingSkull);
 OBJECT_TYPE(objEnemyFloatingSkullBone);
 
-namespace {
-constexpr double corner_in = 64;  // how far inside the view's edges a corner lies
-constexpr int corners = 4;
-constexpr double drag = 0.9;
-
-// What of the view the black bars leave, where the flyers roam.
 Rect seen_view(GameObject& self) {
   self.scrViewData();
   return {self.xview, self.yview, self.wview, self.hview};
 }
+
+void AimedShot::launch(Sprite look, double speed) {
+  EnemyProjectile::on_create();
+  sprite_index = look;
+  depth = -1;
+  const Vec hero = hero_position();
+  aim_at(hero.x, hero.y, speed);
+}
+
+namespace {
+constexpr double corner_in = 64;  // how far inside the view's edges a corner lies
+constexpr int corners = 4;
+constexpr double drag = 0.9;
 
 // One of the view's four corners, 64 in: top left, top right, bottom left, bottom right.
 Vec view_corner(GameObject& self, int roll) {
@@ -135,13 +142,7 @@ constexpr double flame_gathers = 1.02;  // each frame, up to its top speed
 constexpr double flame_top_speed = 3;
 }  // namespace
 
-void objEnemyBlazingSpiritBullet::on_create() {
-  EnemyProjectile::on_create();
-  sprite_index = sprBlazingSpiritBullet;
-  depth = -1;
-  const Vec hero = hero_position();
-  aim_at(hero.x, hero.y, flame_first_speed);
-}
+void objEnemyBlazingSpiritBullet::on_create() { launch(sprBlazingSpiritBullet, flame_first_speed); }
 
 // Straight on, through walls as the Spirit flies, quicker each frame; it goes out after a while.
 void objEnemyBlazingSpiritBullet::behave() {
@@ -272,11 +273,7 @@ constexpr double quarter_turn = 90;
 }  // namespace
 
 void objEnemyGargoyleBullet::on_create() {
-  EnemyProjectile::on_create();
-  sprite_index = sprGargoyleBullet;
-  depth = -1;
-  const Vec hero = hero_position();
-  aim_at(hero.x, hero.y, gob_speed);
+  launch(sprGargoyleBullet, gob_speed);
   image_angle = std::round(Vec{xspeed, yspeed}.direction() / quarter_turn) * quarter_turn;
   handover::sound("sndMeteorDash");
 }

@@ -9,6 +9,15 @@
 #include "core/parents.h"
 #include "enemies/skeleton.h"
 
+// What of the view the black bars leave: where the flyers roam and where what comes in at the edges is seen coming.
+Rect seen_view(GameObject& self);
+
+// A shot let go at where the hero stands, drawn in front of the rest.
+class AimedShot : public EnemyProjectile {
+ protected:
+  void launch(Sprite look, double speed);
+};
+
 class objEnemyBlazingSpirit : public parEnemy {
   DECLARE_TYPE(objEnemyBlazingSpirit, parEnemy)
 
@@ -49,8 +58,8 @@ class objEnemyKillerToyDoll : public objEnemyBlazingSpirit {
 };
 
 // The Spirit's flame: it sets off slowly toward where the hero was, gathers pace, and burns out.
-class objEnemyBlazingSpiritBullet : public EnemyProjectile {
-  DECLARE_TYPE(objEnemyBlazingSpiritBullet, EnemyProjectile)
+class objEnemyBlazingSpiritBullet : public AimedShot {
+  DECLARE_TYPE(objEnemyBlazingSpiritBullet, AimedShot)
 
  public:
   static constexpr int burns_for = 150;
@@ -86,8 +95,8 @@ class objEnemyGargoyle : public parEnemy {
 };
 
 // A gob of stone spat at where the hero stood.
-class objEnemyGargoyleBullet : public EnemyProjectile {
-  DECLARE_TYPE(objEnemyGargoyleBullet, EnemyProjectile)
+class objEnemyGargoyleBullet : public AimedShot {
+  DECLARE_TYPE(objEnemyGargoyleBullet, AimedShot)
 
  public:
   void on_create() override;
