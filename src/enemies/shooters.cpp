@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "assets/sounds.h"
 #include "assets/sprites/enemies/shooters.h"
 #include "assets/sprites/enemies/toys.h"
-#include "hero/handovers.h"
+#include "core/music.h"
 #include "platform/base/random.h"
 #include "world/effects.h"
 
@@ -105,7 +106,7 @@ void objEnemyBlazingSpirit::teleport() {
   sprite_set(look().flying, 1);
   ++counter;
   if (counter == 1) {
-    handover::sound("sndWeaponLaurel");
+    bitsound(sndWeaponLaurel);
     roll = rng::whole(0, corners - 1);
     const Vec goal = view_corner(*this, roll);
     dest_x = goal.x;
@@ -122,7 +123,7 @@ void objEnemyBlazingSpirit::fire() {
   yspeed *= spirit_brake;
   sprite_set(look().firing, 1);
   ++counter;
-  if (counter == 1) handover::sound("sndWeaponLaurelOff");
+  if (counter == 1) bitsound(sndWeaponLaurelOff);
   if (counter == spirit_fires_at) world().create<objEnemyBlazingSpiritBullet>(x, y);
   if (counter == spirit_fire_frames) ai_lap();
 }
@@ -275,7 +276,7 @@ constexpr double quarter_turn = 90;
 void objEnemyGargoyleBullet::on_create() {
   launch(sprGargoyleBullet, gob_speed);
   image_angle = std::round(Vec{xspeed, yspeed}.direction() / quarter_turn) * quarter_turn;
-  handover::sound("sndMeteorDash");
+  bitsound(sndMeteorDash);
 }
 
 void objEnemyGargoyleBullet::behave() {
