@@ -224,18 +224,20 @@ void objEnemyGargoyle::fly() {
   if (counter > personality) ai_lap();
 }
 
-// Makes for a corner and hangs about it a second before it spits.
+// Makes for a corner of the view as it was when chosen, and hangs about it a second before it spits.
 void objEnemyGargoyle::go_to_corner() {
   scrDefyPhysics();
   sprite_set(sprGargoyle, corner_flap);
   if (!chosen) {
     corner = rng::whole(0, corners - 1);
+    const Vec goal = view_corner(*this, corner);
+    dest_x = goal.x;
+    dest_y = goal.y;
     chosen = true;
   }
-  const Vec goal = view_corner(*this, corner);
-  seek_x(goal.x, fly_accel, fly_speed);
-  seek_y(goal.y, fly_accel, fly_speed);
-  if (near_both_ways(x, y, goal.x, goal.y, settles_within)) ++counter;
+  seek_x(dest_x, fly_accel, fly_speed);
+  seek_y(dest_y, fly_accel, fly_speed);
+  if (near_both_ways(x, y, dest_x, dest_y, settles_within)) ++counter;
   if (counter > settle_frames) {
     chosen = false;
     ai_lap();
