@@ -1,6 +1,7 @@
 // The room compiler: what a room file places, and the mistakes it refuses with their place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -33,6 +34,7 @@ class RoomFormatTest : public testing::Test {
     tiles.frames[static_cast<int>(TileRole::top)] = {1};
     output.add("tilTest", tiles, {});
     output.add("tilOther", tiles, {});
+    output.add("sprPicture", SpriteData{}, {});
     assetc::compile_rooms(folder.string(), names, output);
     return output;
   }
@@ -89,6 +91,30 @@ TEST_F(RoomFormatTest, AGridPlacesWallsAndLettersAndLinesPlaceTheRest) {
   EXPECT_EQ(room->layers[0].tiles[13 * 25 + 1], 2) << "the floor's top";
   EXPECT_EQ(room->layers[0].tiles[5 * 25 + 6], 0) << "the second material is not in the first layer";
   EXPECT_NE(room->layers[1].tiles[5 * 25 + 6], 0);
+}
+
+TEST_F(RoomFormatTest, PiecesInANamedLayerWaitHiddenForTheRoomsCode) {
+  write("marTest",
+        "room marTest\nsize 1 1\npiece sprPicture 8 16\npiece sprPicture 40 16 in Tiles_winter\n"
+        "piece sprPicture 40 16 in Tiles_spring\npiece sprPicture 72 16 in Tiles_winter\n");
+  const assetc::Output output = compile();
+  const RoomData* room = output.find<RoomData>("marTest");
+  ASSERT_NE(room, nullptr);
+  const auto layer = [&](const std::string& name) {
+    const auto found = std::ranges::find(room->layers, name, &Layer::name);
+    return found == room->layers.end() ? nullptr : &*found;
+  };
+  ASSERT_NE(layer("scenery"), nullptr);
+  EXPECT_TRUE(layer("scenery")->visible);
+  EXPECT_EQ(layer("scenery")->pieces.size(), 1u);
+  const Layer* winter = layer("Tiles_winter");
+  ASSERT_NE(winter, nullptr);
+  EXPECT_FALSE(winter->visible);
+  EXPECT_EQ(winter->depth, layer("scenery")->depth) << "drawn where the other scenery is";
+  ASSERT_EQ(winter->pieces.size(), 2u);
+  EXPECT_EQ(winter->pieces[1].x, 72);
+  ASSERT_NE(layer("Tiles_spring"), nullptr);
+  EXPECT_FALSE(layer("Tiles_spring")->visible);
 }
 
 TEST_F(RoomFormatTest, MistakesNameTheirFileAndLine) {

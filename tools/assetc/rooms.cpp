@@ -124,6 +124,8 @@ Parsed parse(const Source& source, const CodeNames& names) {
   Layer back{"back", 300};
   Layer scenery{"scenery", 200};
   Layer front{"front", -200};
+  // Scenery that the room's code shows when it is wanted, such as a painting that follows the season.
+  std::vector<Layer> hidden;
   std::vector<Box> sky;
   bool in_grid = false;
   for (const Line& line : source.lines) {
@@ -172,6 +174,11 @@ Parsed parse(const Source& source, const CodeNames& names) {
     } else if (command == "sky" && words.size() == 5) {
       const int x = line.whole(words[1]), y = line.whole(words[2]);
       sky.push_back({x, y, x + line.whole(words[3]) - 1, y + line.whole(words[4]) - 1});
+    } else if (command == "piece" && words.size() == 6 && words[4] == "in") {
+      auto named = std::ranges::find(hidden, words[5], &Layer::name);
+      if (named == hidden.end()) named = hidden.insert(hidden.end(), Layer{words[5], 200, false});
+      named->pieces.push_back({Sprite(words[1]), line.whole(words[2]), line.whole(words[3])});
+      room.sprites_named.emplace_back(words[1], line);
     } else if (command == "piece" && (words.size() == 4 || words.size() == 5)) {
       if (words.size() == 5 && words[4] != "front") line.fail("a piece is drawn behind the terrain, or 'front'");
       (words.size() == 5 ? front : scenery)
@@ -236,6 +243,7 @@ Parsed parse(const Source& source, const CodeNames& names) {
   }
   if (!scenery.pieces.empty()) data.layers.push_back(std::move(scenery));
   if (!front.pieces.empty()) data.layers.push_back(std::move(front));
+  for (Layer& layer : hidden) data.layers.push_back(std::move(layer));
   return room;
 }
 
