@@ -8,6 +8,7 @@
 #include "core/display/screen.h"
 #include "core/globals.h"
 #include "core/parents.h"
+#include "platform/runtime/program.h"
 
 namespace {
 
@@ -88,6 +89,8 @@ void aspect_window_set_size() {
   Screen& shown = screen();
   shown.window_width = static_cast<int>(aspect_get_width() * scale);
   shown.window_height = static_cast<int>(aspect_get_height() * scale);
+  // The host sizes the window to the picture times this; with no stored scale it keeps the size it opened with.
+  if (found != global.options.end()) window_state.wanted_scale = static_cast<int>(scale);
 }
 
 bool aspect_is_safe_area_scene() {

@@ -1,0 +1,181 @@
+#include "ui/input_settings.h"
+
+#include <cmath>
+
+#include "assets/fonts.h"
+#include "assets/rooms.h"
+#include "assets/sounds.h"
+#include "assets/sprites/screens/options.h"
+#include "core/display/shutters.h"
+#include "core/files.h"
+#include "core/globals.h"
+#include "core/music.h"
+#include "platform/input/verbs.h"
+
+OBJECT_TYPE(parInputSettings);
+OBJECT_TYPE(objInputOptions);
+OBJECT_TYPE(objConfirmDenyOptions);
+
+namespace {
+
+using input::Binding;
+using input::Profile;
+
+constexpr double text_x = 8;
+constexpr double text_y = 8;
+constexpr const char* marked_row = "\u2666  ";
+
+const InputScreenKind game_kind{"INPUT OPTIONS",
+                                "cancel",
+                                {{"left", "LEFT"},
+                                 {"right", "RIGHT"},
+                                 {"up", "UP"},
+                                 {"down", "DOWN"},
+                                 {"jump", "JUMP"},
+                                 {"attack", "MAIN WEAPON"},
+                                 {"subweapon", "SUBWEAPON"},
+                                 {"dash", "DASH"},
+                                 {"swap", "SWAP WEAPON"},
+                                 {"aimlock", "LOCK MOVEMENT"},
+                                 {"pause", "PAUSE SCREEN"},
+                                 {"map", "MAP SCREEN"}}};
+const InputScreenKind menu_kind{"MENU INPUT OPTIONS", "pause", {{"accept", "ACCEPT"}, {"cancel", "CANCEL"}}};
+
+// Whether the player still holds down the input that a binding names.
+bool still_down(const Binding& binding) {
+  const input::Devices& devices = input::devices();
+  switch (binding.kind) {
+    case Binding::Kind::key: return input::key_held(static_cast<input::Key>(binding.code));
+    case Binding::Kind::mouse: return devices.mouse.held[std::size_t(binding.code)];
+    case Binding::Kind::pad_button:
+    case Binding::Kind::pad_axis:
+      for (const input::Pad& pad : devices.pads) {
+        if (!pad.connected) continue;
+        if (binding.kind == Binding::Kind::pad_button && pad.buttons.held[std::size_t(binding.code)]) return true;
+        if (binding.kind == Binding::Kind::pad_axis &&
+            pad.axes[std::size_t(binding.code)] * binding.side > input::dead_zone()) {
+          return true;
+        }
+      }
+      return false;
+    default: return false;
+  }
+}
+
+std::array<Binding, input::profile_count> first_bindings(std::string_view verb) {
+  std::array<Binding, input::profile_count> found{};
+  for (int profile = 0; profile < input::profile_count; ++profile) {
+    const auto& list = input::bindings(verb, static_cast<Profile>(profile));
+    if (!list.empty()) found[std::size_t(profile)] = list.front();
+  }
+  return found;
+}
+
+void restore(std::string_view verb, const std::array<Binding, input::profile_count>& kept) {
+  for (const Binding& binding : kept) {
+    if (binding.kind != Binding::Kind::empty) input::set_binding(verb, binding);
+  }
+}
+
+}  // namespace
+
+// ---- The family ----
+
+parInputSettings::parInputSettings(const InputScreenKind& screen) : kind(screen) {}
+
+void parInputSettings::on_create() {
+  rebinding_verb.clear();
+  menu_selection = 0;
+  world().create<objFadeInShutter>(0, 0);
+}
+
+bool parInputSettings::held_by_scan() const { return input::scanning() || (taken && still_down(*taken)); }
+
+void parInputSettings::on_step() {
+  scrControls();
+  if (held_by_scan()) return;
+  taken.reset();
+  // Leaving comes first: cancel and accept together leave rather than start a scan.
+  if (leaving()) {
+    world().go_to(rmOptions);
+    return;
+  }
+  if (kMap) {
+    input::reset_bindings();
+    bitsound(sndPickup1Up);
+  }
+  const int count = int(kind.rows.size());
+  const int moved = input::opposing_pressed("up", "down") + input::opposing_repeat("up", "down");
+  menu_selection = ((menu_selection + moved) % count + count) % count;
+  // Only the accept verb itself: the jump verb that also confirms menus does not start a scan.
+  if (input::pressed("accept")) start_scan();
+}
+
+void parInputSettings::start_scan() {
+  rebinding_verb = kind.rows[std::size_t(menu_selection)].verb;
+  const Ref<parInputSettings> screen(this);
+  input::start_scan([screen](Binding binding) {
+    if (!screen) return;
+    screen->bind(binding);
+    screen->taken = binding;
+  });
+}
+
+void parInputSettings::leave() {
+  input::stop_scan();
+  global.options["controls"] = input::export_bindings();
+  save_map(options_file, global.options);
+}
+
+void parInputSettings::on_room_end() { leave(); }
+
+// A screen that goes without its room ending must not leave its scan behind.
+void parInputSettings::on_destroy() { input::stop_scan(); }
+
+std::string parInputSettings::screen_text() const {
+  std::string text = std::string(kind.title) + "\n\n";
+  text += input::icon(kind.return_verb) + " = Return  " + input::icon("map") + " = Reset Defaults\n";
+  if (input::scanning()) {
+    return text + "REBINDING \"" + rebinding_verb + "\" (TIME = " + std::to_string(input::scan_remaining_ms()) + "ms)";
+  }
+  text += "Select an action to remap:\n";
+  for (std::size_t row = 0; row < kind.rows.size(); ++row) {
+    text += '\n';
+    if (int(row) == menu_selection) text += marked_row;
+    text += input::icon(kind.rows[row].verb) + " = " + std::string(kind.rows[row].label);
+  }
+  return text;
+}
+
+void parInputSettings::on_draw() {
+  canvas.sprite(sprInputPanel, 0, 0, 0);
+  canvas.font = fntMessage;
+  canvas.halign = HAlign::left;
+  canvas.valign = VAlign::top;
+  canvas.color = color::white;
+  canvas.rich_text(text_x, text_y, screen_text());
+}
+
+// ---- The game input settings ----
+
+objInputOptions::objInputOptions() : parInputSettings(game_kind) {}
+
+void objInputOptions::on_create() {
+  lock_confirm = first_bindings("accept");
+  lock_deny = first_bindings("cancel");
+  parInputSettings::on_create();
+}
+
+// A verb given another verb's input swaps with it; accept and cancel always keep what they had, so that the menus
+// can still be worked.
+void objInputOptions::bind(const Binding& binding) {
+  input::set_binding_swapping(rebinding_verb, binding);
+  restore("accept", lock_confirm);
+  restore("cancel", lock_deny);
+}
+
+// ---- The menu input settings ----
+
+objConfirmDenyOptions::objConfirmDenyOptions() : parInputSettings(menu_kind) {}
+
+void objConfirmDenyOptions::bind(const Binding& binding) { input::set_binding(rebinding_verb, binding); }

@@ -1,0 +1,228 @@
+#include "ui/options.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "assets/fonts.h"
+#include "assets/music.h"
+#include "assets/sounds.h"
+#include "assets/sprites/screens/file_select.h"
+#include "assets/sprites/screens/options.h"
+#include "assets/sprites/ui/panels.h"
+#include "core/display/aspect.h"
+#include "core/display/shutters.h"
+#include "core/files.h"
+#include "core/globals.h"
+#include "core/music.h"
+#include "platform/audio/mixer.h"
+#include "platform/runtime/program.h"
+#include "ui/screen_links.h"
+#include "ui/screen_text.h"
+
+OBJECT_TYPE(objOptions);
+
+namespace {
+
+enum Row {
+  SFX_VOLUME,
+  BGM_VOLUME,
+  VIBRATION,
+  GAME_INPUT,
+  MENU_INPUT,
+  RESTORE_DEFAULTS,
+  CREDITS,
+  ASPECT_RATIO,
+  WINDOW_SCALE,
+  FULLSCREEN,
+  CRT_FILTER,
+  BACK,
+  ROW_COUNT
+};
+constexpr int last_row = ROW_COUNT - 1;
+
+constexpr double volume_step = 0.1;
+constexpr double tolerance = 0.00001;  // ten steps of 0.1 reach 1 exactly
+constexpr int smallest_scale = 1;
+constexpr int largest_scale = 7;
+
+constexpr double centre_x = 200;
+constexpr double panel_y = 112;
+constexpr double row_x = 136;
+constexpr double first_row_y = 18;
+constexpr double row_step = 16;
+constexpr double selector_x = row_x - 12;
+constexpr double selector_drop = 4;  // from a row's top to the middle of its capitals
+constexpr Color marked_yellow{0xFFE27A};
+
+double louder(double volume) { return volume + volume_step > 1 - tolerance ? 1 : volume + volume_step; }
+double quieter(double volume) { return volume - volume_step < tolerance ? 0 : volume - volume_step; }
+
+std::string percent(double volume) { return std::to_string(std::lround(volume * 100)) + "%"; }
+
+std::string two_state(std::string_view name, bool on) {
+  return std::string(name) + (on ? " -  Off   [On]" : " - [Off]   On ");
+}
+
+int window_scale() { return int(map_number(global.options, "windowscale", 1, smallest_scale, largest_scale)); }
+
+void set_window_scale(int scale) {
+  global.options["windowscale"] = scale;
+  aspect_window_set_size();
+}
+
+void set_fullscreen(bool on) {
+  global.options["fullscreen"] = on;
+  window_state.wanted_fullscreen = on;
+}
+
+void set_aspect(int mode) {
+  aspect_set_index((mode + aspect_count) % aspect_count);
+  aspect_window_set_size();
+}
+
+void write_options() { save_map(options_file, global.options); }
+
+// Keys that can be missing when the options file did not exist at start-up.
+void fill_missing_options() {
+  storage::Map& options = global.options;
+  if (!options.contains("windowscale")) options["windowscale"] = smallest_scale;
+  if (!options.contains("fullscreen")) options["fullscreen"] = false;
+  if (!options.contains("video_aspect")) options["video_aspect"] = aspect_default_index;
+  aspect_option_init();
+}
+
+}  // namespace
+
+std::string objOptions::row_text(int row) {
+  switch (row) {
+    case SFX_VOLUME: return "SFX Volume - " + percent(global.volumeSFX);
+    case BGM_VOLUME: return "BGM Volume - " + percent(global.volumeBGM);
+    case VIBRATION: return two_state("Vibration", global.vibration);
+    case GAME_INPUT: return "Game Input Settings";
+    case MENU_INPUT: return "Menu Input Settings";
+    case RESTORE_DEFAULTS: return "Restore Defaults";
+    case CREDITS: return "Credits";
+    case ASPECT_RATIO: return "Aspect Ratio - " + std::string(aspect_get_label());
+    case WINDOW_SCALE: return "Window Scale - " + std::to_string(window_scale());
+    case FULLSCREEN: return two_state("Fullscreen", map_truth(global.options, "fullscreen", false));
+    case CRT_FILTER: return two_state("CRT Filter", global.crt);
+    case BACK: return "Back";
+    default: return {};
+  }
+}
+
+void objOptions::on_create() {
+  selection = SFX_VOLUME;
+  world().create<objFadeInShutter>(0, 0);
+}
+
+void objOptions::on_step() {
+  scrControls();
+  bitBGM(bgmMenuTheme);
+  if (kUpTap) {
+    bitsound(sndWeaponWhip);
+    selection = std::max(selection - 1, 0);
+  }
+  if (kDownTap) {
+    bitsound(sndWeaponWhip);
+    selection = std::min(selection + 1, last_row);
+  }
+  if (kRightTap) {
+    bitsound(sndMenuSelect);
+    right(selection);
+  }
+  if (kLeftTap) {
+    bitsound(sndMenuSelect);
+    left(selection);
+  }
+  // Cancel and accept together: cancel alone counts, so that one press never leaves for two rooms.
+  if (kCancel) {
+    bitsound(sndWeaponWhip);
+    leave_for("rmFileSelect");
+  } else if (kAccept) {
+    bitsound(sndMenuSelect);
+    accept(selection);
+  }
+}
+
+void objOptions::right(int row) {
+  switch (row) {
+    case SFX_VOLUME:
+      global.volumeSFX = louder(global.volumeSFX);
+      global.options["volumeSFX"] = global.volumeSFX;
+      break;
+    case BGM_VOLUME:
+      audio::stop_all();
+      global.volumeBGM = louder(global.volumeBGM);
+      global.options["volumeBGM"] = global.volumeBGM;
+      break;
+    case VIBRATION: global.options["vibration"] = global.vibration = true; break;
+    case ASPECT_RATIO: set_aspect(aspect_get_index() + 1); break;
+    case WINDOW_SCALE: set_window_scale(std::min(window_scale() + 1, largest_scale)); break;
+    case FULLSCREEN: set_fullscreen(true); break;
+    case CRT_FILTER: global.options["crt"] = global.crt = true; break;
+    default: break;
+  }
+}
+
+void objOptions::left(int row) {
+  switch (row) {
+    case SFX_VOLUME:
+      global.volumeSFX = quieter(global.volumeSFX);
+      global.options["volumeSFX"] = global.volumeSFX;
+      break;
+    case BGM_VOLUME:
+      audio::stop_all();
+      global.volumeBGM = quieter(global.volumeBGM);
+      global.options["volumeBGM"] = global.volumeBGM;
+      break;
+    case VIBRATION: global.options["vibration"] = global.vibration = false; break;
+    case ASPECT_RATIO: set_aspect(aspect_get_index() - 1); break;
+    case WINDOW_SCALE: set_window_scale(std::max(window_scale() - 1, smallest_scale)); break;
+    case FULLSCREEN: set_fullscreen(false); break;
+    case CRT_FILTER: global.options["crt"] = global.crt = false; break;
+    default: break;
+  }
+}
+
+void objOptions::accept(int row) {
+  switch (row) {
+    case GAME_INPUT: leave_for("rmControlOptions"); break;
+    case MENU_INPUT: leave_for("rmMenuOptions"); break;
+    case CREDITS: leave_for("rmCreditsOptions"); break;
+    case BACK: leave_for("rmFileSelect"); break;
+    case RESTORE_DEFAULTS:
+      // The window scale, full screen, the filter and the bindings stay; nothing is written until the screen is left.
+      global.volumeSFX = 1;
+      global.volumeBGM = 1;
+      global.vibration = true;
+      set_aspect(aspect_default_index);
+      audio::stop_all();
+      global.options["volumeSFX"] = global.volumeSFX;
+      global.options["volumeBGM"] = global.volumeBGM;
+      global.options["vibration"] = global.vibration;
+      break;
+    default: break;
+  }
+}
+
+void objOptions::leave_for(std::string_view room) {
+  write_options();
+  go_to_named(room);
+}
+
+void objOptions::on_draw() {
+  fill_missing_options();
+  canvas.sprite_tiled(sprFileSelectWall, 0, 0, 0);
+  canvas.sprite(sprOptionsPanel, 0, centre_x, panel_y);
+  const double marked_y = first_row_y + selection * row_step;
+  canvas.sprite(sprSelector, 0, selector_x, marked_y + selector_drop);
+  canvas.font = fntMessage;
+  canvas.halign = HAlign::left;
+  canvas.valign = VAlign::top;
+  for (int row = 0; row <= last_row; ++row) {
+    text_outlined(row_x, first_row_y + row * row_step, color::black, color::white, row_text(row));
+  }
+  text_outlined(row_x, marked_y, color::black, marked_yellow, row_text(selection));
+}

@@ -1,0 +1,28 @@
+// The options screen: the volumes, heard as they change, vibration, the picture's shape, the window, full screen and
+// the television filter, and the ways to the input settings and the credits. Each change is applied at once; the
+// options file is written only when the screen is left.
+#pragma once
+
+#include <string>
+
+#include "core/object.h"
+
+class objOptions : public GameObject {
+  DECLARE_TYPE(objOptions, GameObject)
+
+ public:
+  void on_create() override;
+  void on_step() override;
+  void on_draw() override;
+
+  int selection = 0;  // the marked row, 0 to 11
+
+  // The text of a row as the screen shows it.
+  static std::string row_text(int row);
+
+ private:
+  void right(int row);
+  void left(int row);
+  void accept(int row);
+  void leave_for(std::string_view room);
+};
