@@ -1,5 +1,7 @@
 #include "ui/input_settings.h"
 
+#include "ui/options.h"
+
 #include <cmath>
 
 #include "assets/fonts.h"
@@ -23,6 +25,8 @@ using input::Profile;
 
 constexpr double text_x = 8;
 constexpr double text_y = 8;
+constexpr double hall_left_x = 300;  // right of the longest rows
+constexpr double hall_right_x = 364;
 constexpr const char* marked_row = "\u2666  ";
 
 const InputScreenKind game_kind{"INPUT OPTIONS",
@@ -149,6 +153,7 @@ std::string parInputSettings::screen_text() const {
 
 void parInputSettings::on_draw() {
   canvas.sprite(sprInputPanel, 0, 0, 0);
+  draw_settings_hall(hall_left_x, hall_right_x);
   canvas.font = fntMessage;
   canvas.halign = HAlign::left;
   canvas.valign = VAlign::top;

@@ -7,6 +7,8 @@
 #include "assets/fonts.h"
 #include "assets/music.h"
 #include "assets/sounds.h"
+#include "assets/sprites/effects/effects.h"
+#include "assets/sprites/scenery/entrance.h"
 #include "assets/sprites/screens/file_select.h"
 #include "assets/sprites/screens/options.h"
 #include "assets/sprites/ui/panels.h"
@@ -48,12 +50,17 @@ constexpr int largest_scale = 7;
 
 constexpr double centre_x = 200;
 constexpr double panel_y = 112;
-constexpr double row_x = 136;
+constexpr double row_x = 140;
 constexpr double first_row_y = 18;
 constexpr double row_step = 16;
 constexpr double selector_x = row_x - 12;
 constexpr double selector_drop = 4;  // from a row's top to the middle of its capitals
 constexpr Color marked_yellow{0xFFE27A};
+constexpr double hall_left_x = 50;
+constexpr double hall_right_x = 350;
+constexpr double banner_y = 24;
+constexpr double torch_y = 112;
+constexpr double torch_rate = 0.2;  // pictures a frame
 
 double louder(double volume) { return volume + volume_step > 1 - tolerance ? 1 : volume + volume_step; }
 double quieter(double volume) { return volume - volume_step < tolerance ? 0 : volume - volume_step; }
@@ -93,6 +100,14 @@ void fill_missing_options() {
 }
 
 }  // namespace
+
+void draw_settings_hall(double left_x, double right_x) {
+  const double flame = double(world().room_age()) * torch_rate;
+  for (const double x : {left_x, right_x}) {
+    canvas.sprite(sprEntranceBanner, 0, x - sprEntranceBanner->width / 2.0, banner_y);
+    canvas.sprite(sprCandleTorch, flame, x, torch_y);
+  }
+}
 
 std::string objOptions::row_text(int row) {
   switch (row) {
@@ -215,6 +230,7 @@ void objOptions::leave_for(std::string_view room) {
 void objOptions::on_draw() {
   fill_missing_options();
   canvas.sprite_tiled(sprFileSelectWall, 0, 0, 0);
+  draw_settings_hall(hall_left_x, hall_right_x);
   canvas.sprite(sprOptionsPanel, 0, centre_x, panel_y);
   const double marked_y = first_row_y + selection * row_step;
   canvas.sprite(sprSelector, 0, selector_x, marked_y + selector_drop);

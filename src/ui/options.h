@@ -7,6 +7,9 @@
 
 #include "core/object.h"
 
+// The hall behind a settings panel: a banner hung at each of the two places, and a torch burning under it.
+void draw_settings_hall(double left_x, double right_x);
+
 class objOptions : public GameObject {
   DECLARE_TYPE(objOptions, GameObject)
 

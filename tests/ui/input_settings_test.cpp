@@ -235,4 +235,48 @@ TEST(InputSettings, LeavingEndsAScanStoresTheBindingsAndTheyLastAcrossARestart) 
   EXPECT_EQ(key_of("jump"), Binding::of(Key::space));
 }
 
+TEST(InputSettings, BothScreensInTheWidestAndNarrowestModes) {
+  for (const int mode : {0, 4}) {
+    for (const char* room : {"rmControlOptions", "rmMenuOptions"}) {
+      SettingsRun run(mode);
+      run.enter(room);
+      run.frames(40);
+      EXPECT_EQ(run.room(), room);
+      run.shot(std::string(room) + (mode == 0 ? "-widest" : "-narrowest"), 3);
+    }
+  }
+}
+
+TEST(InputSettings, APadShowsItsOwnButtons) {
+  SettingsRun run;
+  input::pad_plugged(0, "Xbox One pad", input::PadFamily::xbox_one);
+  input::use_gamepad(0, true);
+  SettingsRun::use_devices();
+  run.enter("rmControlOptions");
+  input::pad_button(0, input::PadButton::shoulder_l, true);
+  run.frames(1);
+  input::pad_button(0, input::PadButton::shoulder_l, false);
+  run.frames(40);
+  EXPECT_EQ(input::last_used(), Profile::gamepad);
+  const std::string text = settings(run).screen_text();
+  EXPECT_NE(text.find("[sprControls_Xbox,2] = MAIN WEAPON"), std::string::npos);
+  run.shot("input-options-pad", 3);
+
+  // Jump given cancel's button: cancel keeps it on the pad too, and the subweapon takes jump's old one.
+  go_to_row(run, JUMP);
+  run.tap("accept");
+  ASSERT_TRUE(input::scanning());
+  SettingsRun::use_devices();
+  input::pad_button(0, input::PadButton::face_east, true);
+  run.frames(1);
+  input::pad_button(0, input::PadButton::face_east, false);
+  run.frames(1);
+  const Binding east = Binding::of(input::PadButton::face_east);
+  EXPECT_EQ(input::binding("jump", Profile::gamepad), east);
+  EXPECT_EQ(input::binding("cancel", Profile::gamepad), east);
+  EXPECT_EQ(input::binding("subweapon", Profile::gamepad), Binding::of(input::PadButton::face_south));
+  EXPECT_EQ(input::binding("accept", Profile::gamepad), Binding::of(input::PadButton::face_south));
+  input::pad_pulled(0);
+}
+
 }  // namespace
