@@ -13,6 +13,7 @@
 #include "core/display/screen.h"
 #include "core/files.h"
 #include "core/globals.h"
+#include "dev/script.h"
 #include "platform/audio/mixer.h"
 #include "platform/runtime/program.h"
 #include "ui/options.h"
@@ -321,6 +322,75 @@ TEST(Options, TheCreditsAreReachedWithTheFileWritten) {
   if (Room::find("rmCreditsOptions")) {
     EXPECT_EQ(run.room(), "rmCreditsOptions");
   }
+}
+
+// Power-on to the file select and through every settings screen by buttons alone, then a restart: what was set and
+// what was bound is there again.
+TEST(Options, FromPowerOnThroughEverySettingsScreenAndAcrossARestart) {
+  WindowKept window;
+  std::ostringstream out;
+  Driver driver({}, out);
+  const auto room = [&] { return std::string(driver.game().world().room().name()); };
+  const auto tap = [&](const std::string& verbs) {
+    driver.run_line("hold " + verbs);
+    driver.step();
+    driver.run_line("hold");
+    driver.step();
+  };
+  const auto reach = [&](const std::string& wanted) {
+    for (int tries = 0; tries < 200 && room() != wanted; ++tries) {
+      tap("accept");
+      for (int wait = 0; wait < 10 && room() != wanted; ++wait) driver.step();
+    }
+    ASSERT_EQ(room(), wanted);
+    driver.run_line("step 30");
+  };
+  reach("rmFileSelect");
+  for (int row = 0; row < 3; ++row) tap("down");
+  tap("accept");
+  ASSERT_EQ(room(), "rmOptions");
+  driver.run_line("step 60");
+  for (int step = 0; step < 5; ++step) tap("left");
+  driver.run_line("expect volumeSFX 0.5");
+  for (int row = 0; row < 3; ++row) tap("down");
+  tap("accept");
+  ASSERT_EQ(room(), "rmControlOptions");
+  driver.run_line("step 60");
+  for (int row = 0; row < 5; ++row) tap("down");
+  tap("accept");  // MAIN WEAPON
+  SettingsRun::use_devices();
+  input::key_down(input::Key::f);
+  driver.step();
+  input::key_up(input::Key::f);
+  driver.step();
+  tap("cancel");
+  ASSERT_EQ(room(), "rmOptions");
+  driver.run_line("step 60");
+  for (int row = 0; row < 4; ++row) tap("down");
+  tap("accept");
+  ASSERT_EQ(room(), "rmMenuOptions");
+  driver.run_line("step 60");
+  tap("pause");
+  ASSERT_EQ(room(), "rmOptions");
+  driver.run_line("step 60");
+  for (int row = 0; row < 11; ++row) tap("down");
+  tap("accept");
+  ASSERT_EQ(room(), "rmFileSelect");
+
+  // Back to the start-up chain, which reads the files again.
+  driver.run_line("step 30");
+  // What the game holds now is forgotten, so that only the files can bring it back.
+  global.volumeSFX = 1;
+  input::restart();
+  tap("cancel");
+  ASSERT_NE(room(), "rmFileSelect");
+  reach("rmFileSelect");
+  driver.run_line("expect volumeSFX 0.5");
+  EXPECT_EQ(input::binding("attack", input::Profile::keyboard_and_mouse), input::Binding::of(input::Key::f));
+  for (int row = 0; row < 3; ++row) tap("down");
+  tap("accept");
+  ASSERT_EQ(room(), "rmOptions");
+  EXPECT_EQ(objOptions::row_text(SFX), "SFX Volume - 50%");
 }
 
 }  // namespace
