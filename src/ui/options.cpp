@@ -145,11 +145,11 @@ void objOptions::on_step() {
   }
   if (kRightTap) {
     bitsound(sndMenuSelect);
-    right(selection);
+    change(selection, 1);
   }
   if (kLeftTap) {
     bitsound(sndMenuSelect);
-    left(selection);
+    change(selection, -1);
   }
   // Cancel and accept together: cancel alone counts, so that one press never leaves for two rooms.
   if (kCancel) {
@@ -161,42 +161,22 @@ void objOptions::on_step() {
   }
 }
 
-void objOptions::right(int row) {
+// Right is one way and left the other on every row that has a value.
+void objOptions::change(int row, int way) {
+  const bool on = way > 0;
   switch (row) {
     case SFX_VOLUME:
-      global.volumeSFX = louder(global.volumeSFX);
-      global.options["volumeSFX"] = global.volumeSFX;
+      global.options["volumeSFX"] = global.volumeSFX = on ? louder(global.volumeSFX) : quieter(global.volumeSFX);
       break;
     case BGM_VOLUME:
       audio::stop_all();
-      global.volumeBGM = louder(global.volumeBGM);
-      global.options["volumeBGM"] = global.volumeBGM;
+      global.options["volumeBGM"] = global.volumeBGM = on ? louder(global.volumeBGM) : quieter(global.volumeBGM);
       break;
-    case VIBRATION: global.options["vibration"] = global.vibration = true; break;
-    case ASPECT_RATIO: set_aspect(aspect_get_index() + 1); break;
-    case WINDOW_SCALE: set_window_scale(std::min(window_scale() + 1, largest_scale)); break;
-    case FULLSCREEN: set_fullscreen(true); break;
-    case CRT_FILTER: global.options["crt"] = global.crt = true; break;
-    default: break;
-  }
-}
-
-void objOptions::left(int row) {
-  switch (row) {
-    case SFX_VOLUME:
-      global.volumeSFX = quieter(global.volumeSFX);
-      global.options["volumeSFX"] = global.volumeSFX;
-      break;
-    case BGM_VOLUME:
-      audio::stop_all();
-      global.volumeBGM = quieter(global.volumeBGM);
-      global.options["volumeBGM"] = global.volumeBGM;
-      break;
-    case VIBRATION: global.options["vibration"] = global.vibration = false; break;
-    case ASPECT_RATIO: set_aspect(aspect_get_index() - 1); break;
-    case WINDOW_SCALE: set_window_scale(std::max(window_scale() - 1, smallest_scale)); break;
-    case FULLSCREEN: set_fullscreen(false); break;
-    case CRT_FILTER: global.options["crt"] = global.crt = false; break;
+    case VIBRATION: global.options["vibration"] = global.vibration = on; break;
+    case ASPECT_RATIO: set_aspect(aspect_get_index() + way); break;
+    case WINDOW_SCALE: set_window_scale(std::clamp(window_scale() + way, smallest_scale, largest_scale)); break;
+    case FULLSCREEN: set_fullscreen(on); break;
+    case CRT_FILTER: global.options["crt"] = global.crt = on; break;
     default: break;
   }
 }

@@ -24,8 +24,7 @@ class objOptions : public GameObject {
   static std::string row_text(int row);
 
  private:
-  void right(int row);
-  void left(int row);
+  void change(int row, int way);
   void accept(int row);
   void leave_for(std::string_view room);
 };
