@@ -125,13 +125,13 @@ void parInputSettings::start_scan() {
   });
 }
 
-void parInputSettings::leave() {
+void parInputSettings::store_bindings() {
   input::stop_scan();
   global.options["controls"] = input::export_bindings();
   save_map(options_file, global.options);
 }
 
-void parInputSettings::on_room_end() { leave(); }
+void parInputSettings::on_room_end() { store_bindings(); }
 
 // A screen that goes without its room ending must not leave its scan behind.
 void parInputSettings::on_destroy() { input::stop_scan(); }

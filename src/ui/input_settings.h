@@ -52,7 +52,7 @@ class parInputSettings : public GameObject {
 
  private:
   void start_scan();
-  void leave();
+  void store_bindings();
   std::optional<input::Binding> taken;  // the input the last scan took, until it is let go
 };
 
