@@ -128,7 +128,8 @@ Upgrades key_of(const Instance& block) {
 // One room entered for the search, with the hero in it and everything else but its terrain put aside.
 class Search {
  public:
-  Search(Room room, const std::vector<Place>& arrivals, Upgrades owned) : owned_(owned), arrivals_(arrivals) {
+  Search(Room room, const std::vector<Place>& arrivals, Upgrades owned, const std::vector<ProofDoor>& doorways)
+      : owned_(owned), arrivals_(arrivals) {
     static const bool configured = (configure_controls(), true);
     (void)configured;
     global = Globals{};
@@ -140,6 +141,7 @@ class Search {
     canvas.set_target(picture_);  // what draws straight onto the canvas lands here while the search runs
     world_.enter(room);
     set_aside();
+    report_.doors.insert(report_.doors.end(), doorways.begin(), doorways.end());
     const Place first = arrivals.empty() ? Place{} : arrivals.front();
     hero_ = world_.create<objTovin>(first.x, first.y);
   }
@@ -575,8 +577,9 @@ class Search {
 
 }  // namespace
 
-std::vector<RoomSearch> search_room(Room room, const std::vector<Place>& arrivals, Upgrades owned) {
-  return Search(room, arrivals, owned).run();
+std::vector<RoomSearch> search_room(Room room, const std::vector<Place>& arrivals, Upgrades owned,
+                                    const std::vector<ProofDoor>& doorways) {
+  return Search(room, arrivals, owned, doorways).run();
 }
 
 std::vector<Place> arrivals_into(Room room) {
