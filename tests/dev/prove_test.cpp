@@ -1,5 +1,6 @@
 // The castle's proof on small rooms: it holds where the hero can get everywhere and out again, and it fails, naming
-// the room, the place and the upgrades, on a ledge too high, a pit with no way out and a lock he can climb round.
+// the room, the place and the upgrades, on a ledge too high, a pit with no way out and a lock he can climb round. An
+// upgrade he takes in a pit can be its way out, and a doorway into a room not laid out yet waits.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +25,18 @@ std::string listed(const std::vector<ProofFault>& faults) {
 }
 
 bool owns(Upgrades owned, const char* flag) { return (owned & upgrade_bit(flag)) != 0; }
+
+// Whether he leaves the room at its right-hand edge between these heights, with anything owned.
+bool leaks_right(const RoomProof& proof, int top, int bottom) {
+  for (const auto& stage : proof.stages) {
+    for (const RoomSearch& search : stage) {
+      for (const Place at : search.leaks) {
+        if (at.x == 400 && at.y >= top && at.y <= bottom) return true;
+      }
+    }
+  }
+  return false;
+}
 
 TEST(ProveTest, SoundRoomsHold) {
   // A ledge three tiles high is one jump; the closet's pickup waits behind morning-star blocks.
@@ -65,6 +78,46 @@ TEST(ProveTest, ALockHeCanClimbRoundOpensWithoutItsKey) {
     EXPECT_FALSE(owns(fault.owned, "morningstar")) << describe(fault);
     EXPECT_EQ(fault.at.x, 272) << describe(fault);
   }
+}
+
+TEST(ProveTest, AnUpgradeTakenInAPitIsItsOwnWayOut) {
+  // Only a whip aimed up breaks the stones over the pit's ledge, and the Dynamic Strike lies at its foot: before he
+  // owns anything he takes it there and climbs out, so nothing is a dead end and every door is reached from each
+  // arrival.
+  const RoomProof proof = search_stages(Room::find("tstProveUpgradePit"));
+  const auto faults = room_faults(proof);
+  EXPECT_TRUE(faults.empty()) << listed(faults);
+  ASSERT_EQ(proof.stages.front().size(), 2u);
+  for (const RoomSearch& search : proof.stages.front()) {
+    EXPECT_TRUE(search.dead_ends.empty()) << search.dead_ends.size() << " dead ends";
+    EXPECT_EQ(search.door_reached, std::vector<bool>(search.doors.size(), true));
+    EXPECT_TRUE(search.broken.empty()) << "the stones break only once he owns what breaks them";
+  }
+}
+
+TEST(ProveTest, ADoorwayIntoARoomNotLaidOutWaitsAndAHoleBesideItFails) {
+  // The room's right-hand doorway, rows 5 and 6, leads where the way back puts him at (384, 96); below it a hole in
+  // rows 8 and 9 opens on nothing.
+  const Room room = Room::find("tstProveWaiting");
+  const RoomProof waits = search_stages(room, read_castle_table("tstProveWaiting 1 1 1 1 tstNotLaidOut 16 96\n"
+                                                                "tstNotLaidOut 2 1 1 1 tstProveWaiting 384 96\n"));
+  const auto waiting = waiting_in(waits);
+  ASSERT_EQ(waiting.size(), 1u);
+  EXPECT_EQ(waiting.front().doorway.to, "tstNotLaidOut");
+  EXPECT_EQ(waiting.front().doorway.at, (Place{392, 80})) << describe(waiting.front());
+  EXPECT_TRUE(waits.stages.front().front().door_reached.back()) << "the doorway is reached as a door";
+  EXPECT_FALSE(leaks_right(waits, 64, 111));
+  EXPECT_TRUE(leaks_right(waits, 128, 159));
+  const auto faults = room_faults(waits);
+  ASSERT_EQ(faults.size(), 1u) << listed(faults);
+  EXPECT_NE(faults.front().what.find("leaves the room"), std::string::npos) << listed(faults);
+
+  // Once the room beyond is laid out, the same doorway without its door is a way out but by a door.
+  const RoomProof laid_out =
+      search_stages(room, read_castle_table("tstProveWaiting 1 1 1 1 tstProveLedgeLow 24 96\n"
+                                            "tstProveLedgeLow 2 1 1 1 tstProveWaiting 384 96\n"));
+  EXPECT_TRUE(waiting_in(laid_out).empty());
+  EXPECT_TRUE(leaks_right(laid_out, 64, 111));
 }
 
 TEST(ProveTest, TheCastleNamesWhatIsMissingAndFailsForWhatIsThere) {
