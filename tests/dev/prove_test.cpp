@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "dev/prove_castle.h"
@@ -118,6 +119,35 @@ TEST(ProveTest, ADoorwayIntoARoomNotLaidOutWaitsAndAHoleBesideItFails) {
                                             "tstProveLedgeLow 2 1 1 1 tstProveWaiting 384 96\n"));
   EXPECT_TRUE(waiting_in(laid_out).empty());
   EXPECT_TRUE(leaks_right(laid_out, 64, 111));
+}
+
+TEST(ProveTest, TheTableFindsTheOpeningOfEveryDoorInARoomsEdge) {
+  // Where the way back puts him tells where a doorway lies: for each door that is laid out, the opening found so is
+  // the one the door stands in. A door inside the room, away from its edges, is no doorway that could wait.
+  int checked = 0;
+  for (const CastleRoom& planned : castle_table()) {
+    const Room room = Room::find(planned.name);
+    if (!room) continue;
+    for (const Placement& placed : room->placements) {
+      const auto call = std::ranges::find(placed.code, std::string("door"), &CodeCall::name);
+      if (placed.type != "objDoor" || call == placed.code.end() || call->words.size() != 3) continue;
+      const Box door{placed.x, placed.y, placed.x + int(16 * placed.scale_x) - 1,
+                     placed.y + int(32 * placed.scale_y) - 1};
+      if (door.left >= 0 && door.top >= 0 && door.right < room->width() && door.bottom < room->height()) continue;
+      const CastleRoom* beyond = find_room(castle_table(), call->words[2]);
+      ASSERT_TRUE(beyond) << planned.name << " -> " << call->words[2];
+      // Of two doors into one room beyond, each stands in the opening of one of the ways back.
+      const bool found = std::ranges::any_of(beyond->exits, [&](const CastleExit& back) {
+        const std::optional<Box> opening = opening_near(*room, {back.x, back.y});
+        return back.room == planned.name && opening && opening->left <= door.right && door.left <= opening->right &&
+               opening->top <= door.bottom && door.top <= opening->bottom;
+      });
+      EXPECT_TRUE(found) << planned.name << "'s door to " << call->words[2] << " at (" << door.left << ", " << door.top
+                         << ")";
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 20);
 }
 
 TEST(ProveTest, TheCastleNamesWhatIsMissingAndFailsForWhatIsThere) {

@@ -25,14 +25,16 @@ std::string describe(const WaitingDoorway& waiting) {
 namespace {
 constexpr int stage_count = int(way_upgrades.size()) + 1;
 
-// The opening in the room's edge nearest a point inside it, as a door's box over it: a run of open tiles along the
-// edge that the point lies beside, or the nearest one within a few tiles.
+}  // namespace
+
+// A run of open tiles along the edge that the point lies beside, or the nearest one within a few tiles.
 std::optional<Box> opening_near(const RoomData& room, Place at) {
   enum class Edge { left, right, top, bottom };
   const int width = room.width();
   const int height = room.height();
-  const Edge edge = at.x <= 48           ? Edge::left
-                    : at.x >= width - 48 ? Edge::right
+  // Through a side he arrives 16 px inside it, in a few rooms 48 or 64; from above or below anywhere along it.
+  const Edge edge = at.x <= 64           ? Edge::left
+                    : at.x >= width - 64 ? Edge::right
                     : at.y < height / 2  ? Edge::top
                                          : Edge::bottom;
   const bool side = edge == Edge::left || edge == Edge::right;
@@ -67,7 +69,6 @@ std::optional<Box> opening_near(const RoomData& room, Place at) {
   }
   return std::nullopt;
 }
-}  // namespace
 
 std::vector<ProofDoor> waiting_doorways(Room room, const CastleTable& table) {
   std::vector<ProofDoor> doorways;
@@ -80,7 +81,7 @@ std::vector<ProofDoor> waiting_doorways(Room room, const CastleTable& table) {
       if (back.room != planned->name) continue;
       const std::optional<Box> box = opening_near(*room, {back.x, back.y});
       if (!box) continue;
-      const ProofDoor doorway{{int(box->left), int(box->top)}, *box, exit.room, {exit.x, exit.y}, true};
+      const ProofDoor doorway{{box->left, box->top}, *box, exit.room, {exit.x, exit.y}, true};
       const bool told = std::any_of(doorways.begin(), doorways.end(), [&](const ProofDoor& other) {
         return other.at == doorway.at && other.to == doorway.to;
       });

@@ -2,6 +2,7 @@
 // their doors into one graph on which the way through, the locks, the dead ends and the pickups are checked.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,8 @@ std::string describe(const WaitingDoorway& waiting);
 // The openings of a room's exits into rooms not laid out yet, as the table gives them: each lies at the edge where the
 // way back from that room puts him, and is the opening there, or the nearest one beside the arrival.
 std::vector<ProofDoor> waiting_doorways(Room room, const CastleTable& table = castle_table());
+// The opening in the room's edge nearest `at`, where the way back from a room beyond puts him, as a door's box over it.
+std::optional<Box> opening_near(const RoomData& room, Place at);
 
 // The searches of one room: one for each stage of the way through (owning its first 0 to 12 upgrades) and each
 // arrival.
