@@ -27,16 +27,10 @@ std::string listed(const std::vector<ProofFault>& faults) {
 
 bool owns(Upgrades owned, const char* flag) { return (owned & upgrade_bit(flag)) != 0; }
 
-// Whether he leaves the room at its right-hand edge between these heights, with anything owned.
-bool leaks_right(const RoomProof& proof, int top, int bottom) {
-  for (const auto& stage : proof.stages) {
-    for (const RoomSearch& search : stage) {
-      for (const Place at : search.leaks) {
-        if (at.x == 400 && at.y >= top && at.y <= bottom) return true;
-      }
-    }
-  }
-  return false;
+// Whether he leaves the room at its right-hand edge between these heights.
+bool leaks_right(const RoomSearch& search, int top, int bottom) {
+  return std::any_of(search.leaks.begin(), search.leaks.end(),
+                     [&](Place at) { return at.x == 400 && at.y >= top && at.y <= bottom; });
 }
 
 TEST(ProveTest, SoundRoomsHold) {
@@ -85,40 +79,48 @@ TEST(ProveTest, AnUpgradeTakenInAPitIsItsOwnWayOut) {
   // Only a whip aimed up breaks the stones over the pit's ledge, and the Dynamic Strike lies at its foot: before he
   // owns anything he takes it there and climbs out, so nothing is a dead end and every door is reached from each
   // arrival.
-  const RoomProof proof = search_stages(Room::find("tstProveUpgradePit"));
-  const auto faults = room_faults(proof);
-  EXPECT_TRUE(faults.empty()) << listed(faults);
-  ASSERT_EQ(proof.stages.front().size(), 2u);
-  for (const RoomSearch& search : proof.stages.front()) {
+  const Room room = Room::find("tstProveUpgradePit");
+  const std::vector<RoomSearch> owning_nothing = search_room(room, arrivals_into(room), 0);
+  ASSERT_EQ(owning_nothing.size(), 2u);
+  for (const RoomSearch& search : owning_nothing) {
     EXPECT_TRUE(search.dead_ends.empty()) << search.dead_ends.size() << " dead ends";
     EXPECT_EQ(search.door_reached, std::vector<bool>(search.doors.size(), true));
     EXPECT_TRUE(search.broken.empty()) << "the stones break only once he owns what breaks them";
   }
+  if (short_run()) return;
+  const auto faults = room_faults(search_stages(room));
+  EXPECT_TRUE(faults.empty()) << listed(faults);
 }
 
 TEST(ProveTest, ADoorwayIntoARoomNotLaidOutWaitsAndAHoleBesideItFails) {
   // The room's right-hand doorway, rows 5 and 6, leads where the way back puts him at (384, 96); below it a hole in
   // rows 8 and 9 opens on nothing.
   const Room room = Room::find("tstProveWaiting");
-  const RoomProof waits = search_stages(room, read_castle_table("tstProveWaiting 1 1 1 1 tstNotLaidOut 16 96\n"
-                                                                "tstNotLaidOut 2 1 1 1 tstProveWaiting 384 96\n"));
-  const auto waiting = waiting_in(waits);
-  ASSERT_EQ(waiting.size(), 1u);
-  EXPECT_EQ(waiting.front().doorway.to, "tstNotLaidOut");
-  EXPECT_EQ(waiting.front().doorway.at, (Place{392, 80})) << describe(waiting.front());
-  EXPECT_TRUE(waits.stages.front().front().door_reached.back()) << "the doorway is reached as a door";
-  EXPECT_FALSE(leaks_right(waits, 64, 111));
-  EXPECT_TRUE(leaks_right(waits, 128, 159));
-  const auto faults = room_faults(waits);
-  ASSERT_EQ(faults.size(), 1u) << listed(faults);
-  EXPECT_NE(faults.front().what.find("leaves the room"), std::string::npos) << listed(faults);
+  const CastleTable waits = read_castle_table(
+      "tstProveWaiting 1 1 1 1 tstNotLaidOut 16 96\n"
+      "tstNotLaidOut 2 1 1 1 tstProveWaiting 384 96\n");
+  const std::vector<ProofDoor> doorways = waiting_doorways(room, waits);
+  ASSERT_EQ(doorways.size(), 1u);
+  EXPECT_EQ(doorways.front().to, "tstNotLaidOut");
+  EXPECT_EQ(doorways.front().at, (Place{392, 80}));
+  const RoomSearch search = search_room(room, arrivals_into(room), 0, doorways).front();
+  EXPECT_TRUE(search.door_reached.back()) << "the doorway is reached as a door";
+  EXPECT_FALSE(leaks_right(search, 64, 111));
+  EXPECT_TRUE(leaks_right(search, 128, 159));
 
   // Once the room beyond is laid out, the same doorway without its door is a way out but by a door.
-  const RoomProof laid_out =
-      search_stages(room, read_castle_table("tstProveWaiting 1 1 1 1 tstProveLedgeLow 24 96\n"
-                                            "tstProveLedgeLow 2 1 1 1 tstProveWaiting 384 96\n"));
-  EXPECT_TRUE(waiting_in(laid_out).empty());
-  EXPECT_TRUE(leaks_right(laid_out, 64, 111));
+  const CastleTable laid_out = read_castle_table(
+      "tstProveWaiting 1 1 1 1 tstProveLedgeLow 24 96\n"
+      "tstProveLedgeLow 2 1 1 1 tstProveWaiting 384 96\n");
+  EXPECT_TRUE(waiting_doorways(room, laid_out).empty());
+  EXPECT_TRUE(leaks_right(search_room(room, arrivals_into(room), 0).front(), 64, 111));
+
+  if (short_run()) return;
+  const RoomProof proof = search_stages(room, waits);
+  ASSERT_EQ(waiting_in(proof).size(), 1u);
+  const auto faults = room_faults(proof);
+  ASSERT_EQ(faults.size(), 1u) << listed(faults);
+  EXPECT_NE(faults.front().what.find("leaves the room"), std::string::npos) << listed(faults);
 }
 
 TEST(ProveTest, TheTableFindsTheOpeningOfEveryDoorInARoomsEdge) {
