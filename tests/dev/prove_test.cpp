@@ -1,9 +1,11 @@
 // The castle's proof on small rooms: it holds where the hero can get everywhere and out again, and it fails, naming
-// the room, the place and the upgrades, on a ledge too high, a pit with no way out and a lock he can climb round.
+// the room, the place and the upgrades, on a ledge too high, a pit with no way out and a lock he can climb round. An
+// upgrade he takes in a pit can be its way out, and a doorway into a room not laid out yet waits.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "dev/prove_castle.h"
@@ -24,6 +26,12 @@ std::string listed(const std::vector<ProofFault>& faults) {
 }
 
 bool owns(Upgrades owned, const char* flag) { return (owned & upgrade_bit(flag)) != 0; }
+
+// Whether he leaves the room at its right-hand edge between these heights.
+bool leaks_right(const RoomSearch& search, int top, int bottom) {
+  return std::any_of(search.leaks.begin(), search.leaks.end(),
+                     [&](Place at) { return at.x == 400 && at.y >= top && at.y <= bottom; });
+}
 
 TEST(ProveTest, SoundRoomsHold) {
   // A ledge three tiles high is one jump; the closet's pickup waits behind morning-star blocks.
@@ -65,6 +73,83 @@ TEST(ProveTest, ALockHeCanClimbRoundOpensWithoutItsKey) {
     EXPECT_FALSE(owns(fault.owned, "morningstar")) << describe(fault);
     EXPECT_EQ(fault.at.x, 272) << describe(fault);
   }
+}
+
+TEST(ProveTest, AnUpgradeTakenInAPitIsItsOwnWayOut) {
+  // Only a whip aimed up breaks the stones over the pit's ledge, and the Dynamic Strike lies at its foot: before he
+  // owns anything he takes it there and climbs out, so nothing is a dead end and every door is reached from each
+  // arrival.
+  const Room room = Room::find("tstProveUpgradePit");
+  const std::vector<RoomSearch> owning_nothing = search_room(room, arrivals_into(room), 0);
+  ASSERT_EQ(owning_nothing.size(), 2u);
+  for (const RoomSearch& search : owning_nothing) {
+    EXPECT_TRUE(search.dead_ends.empty()) << search.dead_ends.size() << " dead ends";
+    EXPECT_EQ(search.door_reached, std::vector<bool>(search.doors.size(), true));
+    EXPECT_TRUE(search.broken.empty()) << "the stones break only once he owns what breaks them";
+  }
+  if (short_run()) return;
+  const auto faults = room_faults(search_stages(room));
+  EXPECT_TRUE(faults.empty()) << listed(faults);
+}
+
+TEST(ProveTest, ADoorwayIntoARoomNotLaidOutWaitsAndAHoleBesideItFails) {
+  // The room's right-hand doorway, rows 5 and 6, leads where the way back puts him at (384, 96); below it a hole in
+  // rows 8 and 9 opens on nothing.
+  const Room room = Room::find("tstProveWaiting");
+  const CastleTable waits = read_castle_table(
+      "tstProveWaiting 1 1 1 1 tstNotLaidOut 16 96\n"
+      "tstNotLaidOut 2 1 1 1 tstProveWaiting 384 96\n");
+  const std::vector<ProofDoor> doorways = waiting_doorways(room, waits);
+  ASSERT_EQ(doorways.size(), 1u);
+  EXPECT_EQ(doorways.front().to, "tstNotLaidOut");
+  EXPECT_EQ(doorways.front().at, (Place{392, 80}));
+  const RoomSearch search = search_room(room, arrivals_into(room), 0, doorways).front();
+  EXPECT_TRUE(search.door_reached.back()) << "the doorway is reached as a door";
+  EXPECT_FALSE(leaks_right(search, 64, 111));
+  EXPECT_TRUE(leaks_right(search, 128, 159));
+
+  // Once the room beyond is laid out, the same doorway without its door is a way out but by a door.
+  const CastleTable laid_out = read_castle_table(
+      "tstProveWaiting 1 1 1 1 tstProveLedgeLow 24 96\n"
+      "tstProveLedgeLow 2 1 1 1 tstProveWaiting 384 96\n");
+  EXPECT_TRUE(waiting_doorways(room, laid_out).empty());
+  EXPECT_TRUE(leaks_right(search_room(room, arrivals_into(room), 0).front(), 64, 111));
+
+  if (short_run()) return;
+  const RoomProof proof = search_stages(room, waits);
+  ASSERT_EQ(waiting_in(proof).size(), 1u);
+  const auto faults = room_faults(proof);
+  ASSERT_EQ(faults.size(), 1u) << listed(faults);
+  EXPECT_NE(faults.front().what.find("leaves the room"), std::string::npos) << listed(faults);
+}
+
+TEST(ProveTest, TheTableFindsTheOpeningOfEveryDoorInARoomsEdge) {
+  // Where the way back puts him tells where a doorway lies: for each door that is laid out, the opening found so is
+  // the one the door stands in. A door inside the room, away from its edges, is no doorway that could wait.
+  int checked = 0;
+  for (const CastleRoom& planned : castle_table()) {
+    const Room room = Room::find(planned.name);
+    if (!room) continue;
+    for (const Placement& placed : room->placements) {
+      const auto call = std::ranges::find(placed.code, std::string("door"), &CodeCall::name);
+      if (placed.type != "objDoor" || call == placed.code.end() || call->words.size() != 3) continue;
+      const Box door{placed.x, placed.y, placed.x + int(16 * placed.scale_x) - 1,
+                     placed.y + int(32 * placed.scale_y) - 1};
+      if (door.left >= 0 && door.top >= 0 && door.right < room->width() && door.bottom < room->height()) continue;
+      const CastleRoom* beyond = find_room(castle_table(), call->words[2]);
+      ASSERT_TRUE(beyond) << planned.name << " -> " << call->words[2];
+      // Of two doors into one room beyond, each stands in the opening of one of the ways back.
+      const bool found = std::ranges::any_of(beyond->exits, [&](const CastleExit& back) {
+        const std::optional<Box> opening = opening_near(*room, {back.x, back.y});
+        return back.room == planned.name && opening && opening->left <= door.right && door.left <= opening->right &&
+               opening->top <= door.bottom && door.top <= opening->bottom;
+      });
+      EXPECT_TRUE(found) << planned.name << "'s door to " << call->words[2] << " at (" << door.left << ", " << door.top
+                         << ")";
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 20);
 }
 
 TEST(ProveTest, TheCastleNamesWhatIsMissingAndFailsForWhatIsThere) {

@@ -5,44 +5,20 @@
 #include <algorithm>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "assets/rooms.h"
+#include "dev/castle_exits.h"
 #include "platform/runtime/room.h"
 
 namespace {
 
-constexpr std::string_view exit_table =
-#include "world/world_graph_exits.inc"
-    ;
-
-struct Exit {
-  std::string room;
-  int x = 0, y = 0;
-  auto operator<=>(const Exit&) const = default;
-};
-
-struct Planned {
-  int column = 0, row = 0, wide = 0, high = 0;
-  std::vector<Exit> exits;
-};
-
-std::map<std::string, Planned> read_plan() {
-  std::map<std::string, Planned> plan;
-  std::istringstream text{std::string(exit_table)};
-  std::string line;
-  while (std::getline(text, line)) {
-    std::istringstream words(line);
-    std::string name;
-    Planned room;
-    if (!(words >> name >> room.column >> room.row >> room.wide >> room.high)) continue;
-    Exit exit;
-    while (words >> exit.room >> exit.x >> exit.y) room.exits.push_back(exit);
-    plan[name] = room;
-  }
+// The table by room.
+std::map<std::string, CastleRoom> read_plan() {
+  std::map<std::string, CastleRoom> plan;
+  for (const CastleRoom& room : castle_table()) plan[room.name] = room;
   return plan;
 }
 
@@ -63,8 +39,8 @@ Room drawn_room(const std::string& name) {
 bool drawn(const std::string& name) { return static_cast<bool>(drawn_room(name)); }
 
 // The exits a drawn room really has: its placed doors and where their creation code sends the hero.
-std::vector<Exit> doors_of(const RoomData& room) {
-  std::vector<Exit> doors;
+std::vector<CastleExit> doors_of(const RoomData& room) {
+  std::vector<CastleExit> doors;
   for (const Placement& placed : room.placements) {
     if (placed.type != "objDoor") continue;
     for (const CodeCall& call : placed.code) {
@@ -121,7 +97,7 @@ TEST(WorldGraphTest, TheTableHoldsTheWholeCastle) {
         EXPECT_TRUE(cells.insert({room.column + column, room.row + row}).second) << name << " overlaps";
       }
     }
-    for (const Exit& exit : room.exits) EXPECT_TRUE(plan.contains(exit.room)) << name << " -> " << exit.room;
+    for (const CastleExit& exit : room.exits) EXPECT_TRUE(plan.contains(exit.room)) << name << " -> " << exit.room;
   }
   EXPECT_EQ(exits, 324u);
   EXPECT_EQ(screens, 332);
@@ -143,8 +119,8 @@ TEST(WorldGraphTest, EveryDrawnRoomHasItsCellSizeAndExits) {
                                                       std::to_string(planned.row)}));
 
     // An exit into a room not drawn yet waits in a comment; all the others are there, and no more.
-    std::vector<Exit> expected;
-    for (const Exit& exit : planned.exits) {
+    std::vector<CastleExit> expected;
+    for (const CastleExit& exit : planned.exits) {
       if (drawn(exit.room)) expected.push_back(exit);
     }
     std::ranges::sort(expected);
@@ -159,7 +135,7 @@ TEST(WorldGraphTest, EveryExitLandsClearAndHasAWayBack) {
   for (const auto& [name, planned] : read_plan()) {
     const Room room = drawn_room(name);
     if (!room) continue;
-    for (const Exit& exit : doors_of(*room)) {
+    for (const CastleExit& exit : doors_of(*room)) {
       const Room target = drawn_room(exit.room);
       if (!target) continue;
       SCOPED_TRACE(name + " -> " + exit.room);
@@ -167,8 +143,9 @@ TEST(WorldGraphTest, EveryExitLandsClearAndHasAWayBack) {
       EXPECT_FALSE(in_wall(*target, hero)) << "arrives in a wall at " << exit.x << ", " << exit.y;
       EXPECT_FALSE(on_a_door(*target, hero)) << "arrives on a door at " << exit.x << ", " << exit.y;
       if (one_way.contains({name, exit.room})) continue;
-      const std::vector<Exit> back = doors_of(*target);
-      EXPECT_TRUE(std::ranges::any_of(back, [&](const Exit& door) { return door.room == name; })) << "no way back";
+      const std::vector<CastleExit> back = doors_of(*target);
+      EXPECT_TRUE(std::ranges::any_of(back, [&](const CastleExit& door) { return door.room == name; }))
+          << "no way back";
     }
   }
 }

@@ -9,6 +9,10 @@ namespace {
 
 int workers() { return int(std::max(1u, std::thread::hardware_concurrency())); }
 
+void print_waiting(const std::vector<WaitingDoorway>& waiting) {
+  for (const WaitingDoorway& doorway : waiting) std::cerr << "prove: " << describe(doorway) << '\n';
+}
+
 int print_faults(const std::vector<ProofFault>& faults) {
   for (const ProofFault& fault : faults) std::cerr << "prove: " << describe(fault) << '\n';
   return faults.empty() ? 0 : 1;
@@ -23,6 +27,7 @@ int prove(const Command::Arguments& arguments) {
     for (const RoomSearch& search : proof.stages.back()) places += search.places;
     std::cerr << "prove: " << proof.room << ": " << proof.arrivals.size() << " arrivals, " << places
               << " places with everything owned, " << proof.seconds << " s\n";
+    print_waiting(waiting_in(proof));
     return print_faults(room_faults(proof));
   }
   const CastleProof castle = prove_castle(castle_rooms(), workers());
@@ -36,6 +41,7 @@ int prove(const Command::Arguments& arguments) {
     for (const std::string& name : castle.missing) std::cerr << ' ' << name;
     std::cerr << '\n';
   }
+  print_waiting(castle.waiting);
   return print_faults(castle.faults);
 }
 

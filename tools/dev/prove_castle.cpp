@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -16,8 +17,90 @@ std::string describe(const ProofFault& fault) {
          upgrade_names(fault.owned) + ": " + fault.what;
 }
 
+std::string describe(const WaitingDoorway& waiting) {
+  return waiting.room + " at (" + std::to_string(waiting.doorway.at.x) + ", " + std::to_string(waiting.doorway.at.y) +
+         "): the doorway to " + waiting.doorway.to + " waits for that room";
+}
+
 namespace {
 constexpr int stage_count = int(way_upgrades.size()) + 1;
+
+}  // namespace
+
+// A run of open tiles along the edge that the point lies beside, or the nearest one within a few tiles.
+std::optional<Box> opening_near(const RoomData& room, Place at) {
+  enum class Edge { left, right, top, bottom };
+  const int width = room.width();
+  const int height = room.height();
+  // Through a side he arrives 16 px inside it, in a few rooms 48 or 64; from above or below anywhere along it.
+  const Edge edge = at.x <= 64           ? Edge::left
+                    : at.x >= width - 64 ? Edge::right
+                    : at.y < height / 2  ? Edge::top
+                                         : Edge::bottom;
+  const bool side = edge == Edge::left || edge == Edge::right;
+  const int length = side ? room.rows : room.columns;
+  const int line = edge == Edge::left || edge == Edge::top ? 0 : edge == Edge::right ? room.columns - 1 : room.rows - 1;
+  const auto open = [&](int along) {
+    if (along < 0 || along >= length) return false;
+    const int column = side ? line : along;
+    const int row = side ? along : line;
+    return room.walls[std::size_t(row) * std::size_t(room.columns) + std::size_t(column)] == 0;
+  };
+  constexpr int reach = 4;  // tiles either way: arriving from below, he lands on a ledge beside the hole
+  const int from = std::clamp((side ? at.y : at.x) / tile_size, 0, length - 1);
+  int first = -1;
+  for (int distance = 0; distance <= reach && first < 0; ++distance) {
+    if (open(from - distance))
+      first = from - distance;
+    else if (open(from + distance))
+      first = from + distance;
+  }
+  if (first < 0) return std::nullopt;
+  int last = first;
+  while (open(first - 1)) --first;
+  while (open(last + 1)) ++last;
+  const int low = first * tile_size;
+  const int high = (last + 1) * tile_size - 1;
+  switch (edge) {
+    case Edge::left: return Box{-8, low, 7, high};
+    case Edge::right: return Box{width - 8, low, width + 7, high};
+    case Edge::top: return Box{low, -8, high, 7};
+    case Edge::bottom: return Box{low, height - 8, high, height + 7};
+  }
+  return std::nullopt;
+}
+
+std::vector<ProofDoor> waiting_doorways(Room room, const CastleTable& table) {
+  std::vector<ProofDoor> doorways;
+  const CastleRoom* planned = find_room(table, room.name());
+  if (!planned) return doorways;
+  for (const CastleExit& exit : planned->exits) {
+    const CastleRoom* beyond = find_room(table, exit.room);
+    if (Room::find(exit.room) || !beyond) continue;
+    for (const CastleExit& back : beyond->exits) {
+      if (back.room != planned->name) continue;
+      const std::optional<Box> box = opening_near(*room, {back.x, back.y});
+      if (!box) continue;
+      const ProofDoor doorway{{box->left, box->top}, *box, exit.room, {exit.x, exit.y}, true};
+      const bool told = std::any_of(doorways.begin(), doorways.end(), [&](const ProofDoor& other) {
+        return other.at == doorway.at && other.to == doorway.to;
+      });
+      if (!told) doorways.push_back(doorway);
+    }
+  }
+  return doorways;
+}
+
+std::vector<WaitingDoorway> waiting_in(const RoomProof& proof) {
+  std::vector<WaitingDoorway> waiting;
+  if (proof.stages.empty() || proof.stages.front().empty()) return waiting;
+  for (const ProofDoor& door : proof.stages.front().front().doors) {
+    if (door.waiting) waiting.push_back({proof.room, door});
+  }
+  return waiting;
+}
+
+namespace {
 
 // Where the game puts him in a room of its own accord (the first room's start), before the doors' arrivals.
 std::vector<Place> starts_in(Room room) {
@@ -44,15 +127,16 @@ bool matters(Upgrades upgrade, const RoomSearch& before) {
 }
 }  // namespace
 
-RoomProof search_stages(Room room) {
+RoomProof search_stages(Room room, const CastleTable& table) {
   const auto began = std::chrono::steady_clock::now();
   RoomProof proof{std::string(room.name()), starts_in(room), {}, 0};
+  const std::vector<ProofDoor> doorways = waiting_doorways(room, table);
   for (int stage = 0; stage < stage_count; ++stage) {
     if (stage > 0 && !proof.arrivals.empty() && !matters(1u << (stage - 1), proof.stages.back().front())) {
       proof.stages.push_back(proof.stages.back());
       continue;
     }
-    proof.stages.push_back(search_room(room, proof.arrivals, first_upgrades(stage)));
+    proof.stages.push_back(search_room(room, proof.arrivals, first_upgrades(stage), doorways));
   }
   proof.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   return proof;
@@ -122,7 +206,10 @@ std::vector<ProofFault> room_faults(const RoomProof& proof) {
     }
   }
   for (std::size_t d = 0; d < doors.size(); ++d) {
-    if (!doors[d]) add(any.doors[d].at, all_upgrades, "the door to " + any.doors[d].to + " cannot be reached");
+    if (!doors[d]) {
+      add(any.doors[d].at, all_upgrades,
+          (any.doors[d].waiting ? "the doorway to " : "the door to ") + any.doors[d].to + " cannot be reached");
+    }
   }
   for (std::size_t p = 0; p < pickups.size(); ++p) {
     if (!pickups[p]) add(any.pickups[p].at, all_upgrades, "the " + any.pickups[p].type + " cannot be reached");
@@ -205,6 +292,7 @@ void put(std::ostream& out, const RoomSearch& search) {
     put(out, door.at);
     put(out, door.to);
     put(out, door.arrival);
+    out << door.waiting << ' ';
   }
   out << search.pickups.size() << ' ';
   for (const ProofThing& thing : search.pickups) {
@@ -239,6 +327,7 @@ RoomSearch take_search(std::istream& in) {
     door.at = take_place(in);
     door.to = take(in);
     door.arrival = take_place(in);
+    in >> door.waiting;
     search.doors.push_back(door);
   }
   in >> size;
@@ -350,18 +439,23 @@ std::vector<std::string> in_workers(const std::vector<int>& order, int workers, 
 }
 
 // The rooms, largest first, each searched whole in one worker.
-std::vector<RoomProof> search_all(const std::vector<Room>& rooms, int workers) {
+std::vector<RoomProof> search_all(const std::vector<Room>& rooms, int workers, const CastleTable& table) {
   std::vector<int> order(rooms.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = int(i);
   const auto area = [&](int room) { return rooms[room]->width() * rooms[room]->height(); };
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return area(a) > area(b); });
-  const auto job = [](int room, const void* context) {
+  struct Context {
+    const std::vector<Room>* rooms;
+    const CastleTable* table;
+  } context{&rooms, &table};
+  const auto job = [](int room, const void* given) {
+    const auto& at = *static_cast<const Context*>(given);
     std::ostringstream out;
-    put(out, search_stages((*static_cast<const std::vector<Room>*>(context))[std::size_t(room)]));
+    put(out, search_stages((*at.rooms)[std::size_t(room)], *at.table));
     return out.str();
   };
   std::vector<RoomProof> proofs;
-  for (const std::string& made : in_workers(order, workers, job, &rooms)) {
+  for (const std::string& made : in_workers(order, workers, job, &context)) {
     std::istringstream in(made);
     proofs.push_back(take_proof(in));
   }
@@ -370,17 +464,21 @@ std::vector<RoomProof> search_all(const std::vector<Room>& rooms, int workers) {
 
 }  // namespace
 
-RoomProof search_stages_at_once(Room room, int workers) {
+RoomProof search_stages_at_once(Room room, int workers, const CastleTable& table) {
   const auto began = std::chrono::steady_clock::now();
   RoomProof proof{std::string(room.name()), starts_in(room), {}, 0};
+  const std::vector<ProofDoor> doorways = waiting_doorways(room, table);
   struct Context {
     Room room;
     const std::vector<Place>* arrivals;
-  } context{room, &proof.arrivals};
+    const std::vector<ProofDoor>* doorways;
+  } context{room, &proof.arrivals, &doorways};
   const auto job = [](int stage, const void* given) {
     const auto& at = *static_cast<const Context*>(given);
     std::ostringstream out;
-    for (const RoomSearch& search : search_room(at.room, *at.arrivals, first_upgrades(stage))) put(out, search);
+    for (const RoomSearch& search : search_room(at.room, *at.arrivals, first_upgrades(stage), *at.doorways)) {
+      put(out, search);
+    }
     return out.str();
   };
   std::vector<int> order(stage_count);
@@ -473,7 +571,8 @@ struct Graph {
 
 }  // namespace
 
-CastleProof prove_castle(const std::vector<std::string_view>& names, int workers, std::string_view start_room) {
+CastleProof prove_castle(const std::vector<std::string_view>& names, int workers, std::string_view start_room,
+                         const CastleTable& table) {
   CastleProof castle;
   std::vector<Room> present;
   for (const std::string_view name : names) {
@@ -487,7 +586,7 @@ CastleProof prove_castle(const std::vector<std::string_view>& names, int workers
   castle.rooms = int(present.size());
   if (present.empty()) return castle;
   Graph graph;
-  graph.rooms = search_all(present, workers);
+  graph.rooms = search_all(present, workers, table);
   for (const RoomProof& proof : graph.rooms) {
     if (proof.arrivals.size() > 64) throw std::runtime_error("prove: " + proof.room + " has more than 64 arrivals");
   }
@@ -499,6 +598,7 @@ CastleProof prove_castle(const std::vector<std::string_view>& names, int workers
       castle.slowest_room = proof.room;
     }
     for (const ProofFault& fault : room_faults(proof)) castle.faults.push_back(fault);
+    for (const WaitingDoorway& waiting : waiting_in(proof)) castle.waiting.push_back(waiting);
   }
   const bool whole = castle.missing.empty();
 

@@ -3,6 +3,7 @@
 #include "dev/prove_search.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -127,7 +128,8 @@ Upgrades key_of(const Instance& block) {
 // One room entered for the search, with the hero in it and everything else but its terrain put aside.
 class Search {
  public:
-  Search(Room room, const std::vector<Place>& arrivals, Upgrades owned) : owned_(owned), arrivals_(arrivals) {
+  Search(Room room, const std::vector<Place>& arrivals, Upgrades owned, const std::vector<ProofDoor>& doorways)
+      : owned_(owned), arrivals_(arrivals) {
     static const bool configured = (configure_controls(), true);
     (void)configured;
     global = Globals{};
@@ -139,6 +141,7 @@ class Search {
     canvas.set_target(picture_);  // what draws straight onto the canvas lands here while the search runs
     world_.enter(room);
     set_aside();
+    report_.doors.insert(report_.doors.end(), doorways.begin(), doorways.end());
     const Place first = arrivals.empty() ? Place{} : arrivals.front();
     hero_ = world_.create<objTovin>(first.x, first.y);
   }
@@ -163,12 +166,10 @@ class Search {
           std::none_of(enemies_.begin(), enemies_.end(), [&](Box enemy) { return overlaps(enemy, hero.bounds()); }));
       starts_.push_back(std::move(start));
     }
-    for (;;) {
-      explore();
-      if (!break_blocks()) break;
-    }
-    find_dead_ends();
+    explore_and_break(starts_);
     find_standing();
+    rise();
+    find_dead_ends();
     report_.places = int(nodes_.size());
     report_.frames = frames_;
     std::vector<RoomSearch> each;
@@ -177,23 +178,7 @@ class Search {
       search.arrival_clear = clear[a] && arrival_[a].end != End::lost;
       search.door_reached.assign(report_.doors.size(), false);
       search.pickup_reached.assign(report_.pickups.size(), false);
-      mark(arrival_[a], search);
-      std::vector<bool> seen(nodes_.size(), false);
-      std::vector<int> queue;
-      if (arrival_[a].node >= 0) {
-        seen[arrival_[a].node] = true;
-        queue.push_back(arrival_[a].node);
-      }
-      for (std::size_t done = 0; done < queue.size(); ++done) {
-        const Node& node = nodes_[queue[done]];
-        for (const Outcome& outcome : node.outcomes) {
-          mark(outcome, search);
-          if (outcome.node >= 0 && !seen[outcome.node]) {
-            seen[outcome.node] = true;
-            queue.push_back(outcome.node);
-          }
-        }
-      }
+      spread(arrival_[a], search.door_reached, &search.pickup_reached);
     }
     return each;
   }
@@ -206,15 +191,46 @@ class Search {
     int node = -1;
     std::vector<int> doors;
     std::vector<int> pickups;
+    std::vector<int> rises;  // where he took the next upgrade on the way, by rise
   };
   struct Node {
     std::unique_ptr<parPlayer> state;
     std::vector<Outcome> outcomes;  // those that touched something or led elsewhere
   };
+  // Where he takes the next upgrade of the way through in the room: from there he goes on owning it.
+  struct Rise {
+    Key at;
+    std::unique_ptr<parPlayer> state;
+    std::vector<bool> doors;  // the doors he reaches from there with it
+  };
 
-  static void mark(const Outcome& outcome, RoomSearch& search) {
-    for (int door : outcome.doors) search.door_reached[door] = true;
-    for (int pickup : outcome.pickups) search.pickup_reached[pickup] = true;
+  // Marks what he reaches from where an outcome leaves him, counting what the next upgrade opens once he takes it.
+  void spread(const Outcome& first, std::vector<bool>& doors, std::vector<bool>* pickups) const {
+    const auto mark = [&](const Outcome& outcome) {
+      for (int door : outcome.doors) doors[door] = true;
+      if (pickups) {
+        for (int pickup : outcome.pickups) (*pickups)[pickup] = true;
+      }
+      for (int rise : outcome.rises) {
+        for (std::size_t d = 0; d < doors.size(); ++d) doors[d] = doors[d] || rises_[rise].doors[d];
+      }
+    };
+    mark(first);
+    std::vector<bool> seen(nodes_.size(), false);
+    std::vector<int> queue;
+    if (first.node >= 0) {
+      seen[first.node] = true;
+      queue.push_back(first.node);
+    }
+    for (std::size_t done = 0; done < queue.size(); ++done) {
+      for (const Outcome& outcome : nodes_[queue[done]].outcomes) {
+        mark(outcome);
+        if (outcome.node >= 0 && !seen[outcome.node]) {
+          seen[outcome.node] = true;
+          queue.push_back(outcome.node);
+        }
+      }
+    }
   }
 
   void set_aside() {
@@ -232,6 +248,8 @@ class Search {
           item.scrPhysics();
         }
         report_.pickups.push_back({std::string(thing->type().name), place_of(*thing), thing->bounds()});
+        const int next = std::countr_one(owned_);
+        next_pickups_.push_back(next < int(way_upgrades.size()) && thing->type().name == way_upgrades[next].type);
         report_.keys.push_back(scrSaveDataGetKey(*thing));
       } else if (thing->is(parEnemy::info())) {
         const int kind = static_cast<const parEnemy&>(*thing).enemy_number;
@@ -268,14 +286,24 @@ class Search {
     return -1;
   }
 
-  void take_pickups(const Instance& hero, Outcome& outcome) const {
+  void take_pickups(const objTovin& hero, Outcome& outcome) {
     const Box box = hero.bounds();
     for (std::size_t i = 0; i < report_.pickups.size(); ++i) {
       if (!overlaps(box, report_.pickups[i].box)) continue;
-      if (std::find(outcome.pickups.begin(), outcome.pickups.end(), int(i)) == outcome.pickups.end()) {
-        outcome.pickups.push_back(int(i));
-      }
+      if (std::find(outcome.pickups.begin(), outcome.pickups.end(), int(i)) != outcome.pickups.end()) continue;
+      outcome.pickups.push_back(int(i));
+      if (next_pickups_[i] && !risen_) outcome.rises.push_back(rise_at(hero));
     }
+  }
+
+  int rise_at(const objTovin& hero) {
+    const Key at = key(hero);
+    for (std::size_t r = 0; r < rises_.size(); ++r) {
+      if (rises_[r].at == at) return int(r);
+    }
+    Rise& rise = rises_.emplace_back(Rise{at, std::make_unique<parPlayer>(), {}});
+    *rise.state = hero;
+    return int(rises_.size()) - 1;
   }
 
   bool outside(const objTovin& hero) const {
@@ -355,14 +383,14 @@ class Search {
     return int(nodes_.size()) - 1;
   }
 
-  // From the arrivals, every place he can come to, and from each one every programme.
-  void explore() {
+  // From the starts, every place he can come to, and from each one every programme.
+  void explore(const std::vector<std::unique_ptr<parPlayer>>& starts) {
     nodes_.clear();
     index_.clear();
     queue_.clear();
     arrival_.clear();
-    // An arrival: he stands or falls from where the door puts him.
-    for (const auto& start : starts_) arrival_.push_back(play(*start, {}));
+    // A start: he stands or falls from where the door puts him, or goes on from where he took an upgrade.
+    for (const auto& start : starts) arrival_.push_back(play(*start, {}));
     const std::vector<Programme> tried = programmes(owned_);
     for (std::size_t done = 0; done < queue_.size(); ++done) {
       const int at = queue_[done];
@@ -374,6 +402,45 @@ class Search {
         }
       }
     }
+  }
+
+  // Explores, and again each time he breaks something, until nothing more breaks.
+  void explore_and_break(const std::vector<std::unique_ptr<parPlayer>>& starts) {
+    for (;;) {
+      explore(starts);
+      if (!break_blocks()) break;
+    }
+  }
+
+  // Where he takes the next upgrade the room holds, he goes on owning it: which doors he reaches from each such place.
+  // What he finds only then is told by the search that owns it from the start, so it is not kept here.
+  void rise() {
+    if (rises_.empty()) return;
+    const int next = std::countr_one(owned_);
+    const Upgrades owned = owned_;
+    const std::vector<Place> leaks = report_.leaks;
+    const std::vector<Place> broken = report_.broken;
+    std::vector<Node> nodes = std::move(nodes_);
+    std::map<Key, int> index = std::move(index_);
+    std::vector<Outcome> arrival = std::move(arrival_);
+    bool& flag = *std::get<bool*>(find_global(way_upgrades[next].flag)->value);
+    owned_ |= 1u << next;
+    flag = true;
+    risen_ = true;
+    std::vector<std::unique_ptr<parPlayer>> starts;
+    for (const Rise& rise : rises_) *starts.emplace_back(std::make_unique<parPlayer>()) = *rise.state;
+    explore_and_break(starts);
+    for (std::size_t r = 0; r < rises_.size(); ++r) {
+      rises_[r].doors.assign(report_.doors.size(), false);
+      spread(arrival_[r], rises_[r].doors, nullptr);
+    }
+    flag = false;
+    owned_ = owned;
+    report_.leaks = leaks;
+    report_.broken = broken;
+    nodes_ = std::move(nodes);
+    index_ = std::move(index);
+    arrival_ = std::move(arrival);
   }
 
   // A block within his whip's reach of where he stands or clings.
@@ -456,7 +523,7 @@ class Search {
     owned_ = owned;
   }
 
-  // Places from which no door can be reached.
+  // Places from which no door can be reached, even by way of the next upgrade.
   void find_dead_ends() {
     std::vector<std::vector<int>> back(nodes_.size());
     std::vector<int> queue;
@@ -464,7 +531,10 @@ class Search {
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
       for (const Outcome& outcome : nodes_[i].outcomes) {
         if (outcome.node >= 0) back[outcome.node].push_back(int(i));
-        if (outcome.end == End::door && !out[i]) {
+        const bool rises_out = std::any_of(outcome.rises.begin(), outcome.rises.end(), [&](int rise) {
+          return std::find(rises_[rise].doors.begin(), rises_[rise].doors.end(), true) != rises_[rise].doors.end();
+        });
+        if ((outcome.end == End::door || rises_out) && !out[i]) {
           out[i] = true;
           queue.push_back(int(i));
         }
@@ -499,13 +569,17 @@ class Search {
   std::map<Key, int> index_;
   std::vector<int> queue_;
   RoomSearch report_;
+  std::vector<bool> next_pickups_;  // by pickup: whether it gives the next upgrade of the way through
+  std::vector<Rise> rises_;
+  bool risen_ = false;  // exploring on from the rises
   long frames_ = 0;
 };
 
 }  // namespace
 
-std::vector<RoomSearch> search_room(Room room, const std::vector<Place>& arrivals, Upgrades owned) {
-  return Search(room, arrivals, owned).run();
+std::vector<RoomSearch> search_room(Room room, const std::vector<Place>& arrivals, Upgrades owned,
+                                    const std::vector<ProofDoor>& doorways) {
+  return Search(room, arrivals, owned, doorways).run();
 }
 
 std::vector<Place> arrivals_into(Room room) {

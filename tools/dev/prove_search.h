@@ -49,8 +49,9 @@ struct Place {
 struct ProofDoor {
   Place at;
   Box box;
-  std::string to;  // the room beyond
-  Place arrival;   // where it puts him there
+  std::string to;        // the room beyond
+  Place arrival;         // where it puts him there
+  bool waiting = false;  // an opening that waits for its door, since the room beyond is not laid out yet
 };
 struct ProofThing {
   std::string type;
@@ -86,8 +87,9 @@ struct RoomSearch {
 };
 
 // Searches `room` from its arrivals at once with `owned`, and tells for each arrival what is reached from it. Blocks
-// break when he can reach them with what breaks them.
-std::vector<RoomSearch> search_room(Room room, const std::vector<Place>& arrivals, Upgrades owned);
+// break when he can reach them with what breaks them. The waiting doorways count as doors.
+std::vector<RoomSearch> search_room(Room room, const std::vector<Place>& arrivals, Upgrades owned,
+                                    const std::vector<ProofDoor>& doorways = {});
 
 // Every place in the castle's rooms where a door leads into `room`.
 std::vector<Place> arrivals_into(Room room);
