@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/types.h"
 #include "core/globals.h"
 #include "world/castle_walk.h"
 
@@ -48,6 +49,29 @@ TEST(TorTest, TheStoreGivesTheSlideAndItsCratesLeadBackToTheTower) {
   ASSERT_EQ(play.room(), "torCrownTower");
   EXPECT_NEAR(play.hero().x, 384, 12);
   EXPECT_EQ(play.hero().y, 528);
+}
+
+TEST(TorTest, TheTowersFootClimbsFromTheHallThroughAHatchOverheadToTheStoresDoor) {
+  CastleWalk play;
+  play.driver().run_line("game normal");
+  play.driver().run_line("room conConnectionHallA 200 128");
+  play_stages(play, {{"conConnectionHallA", {{360}}, 1}});
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(play.room(), "torCrownTower");
+  play.whip = false;
+  // Up the stair of iron stages from the hall's door to the hatch under the store's landing.
+  ASSERT_TRUE(play.walk({{248}})) << play.hero().x << ", " << play.hero().y;
+  EXPECT_EQ(play.world().count(types::objBlockNormal), 2);
+  // Under the landing: the hatch of loose stones overhead gives way to the whip aimed up, and he climbs through.
+  global.whip_aim = true;
+  for (const double under : {248.0, 262.0}) {
+    ASSERT_TRUE(play.walk({{under}}));
+    for (int frames = 0; frames < 40; ++frames) play.frame(frames % 20 < 2 ? "up attack" : "up");
+  }
+  EXPECT_EQ(play.world().count(types::objBlockNormal), 0);
+  ASSERT_TRUE(play.walk({{300}, {370}})) << play.hero().x << ", " << play.hero().y;
+  ASSERT_TRUE(play.leave(1));
+  EXPECT_EQ(play.room(), "torCrownDepot");
 }
 
 TEST(TorTest, WithTheClawsTheLabLeadsFromTheLookoutToTheAltarsGates) {
