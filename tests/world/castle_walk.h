@@ -88,6 +88,26 @@ class CastleWalk {
     return room() != start;
   }
 
+  // Walks onto the save point at x with his life run low, the whip put away so that it opens no warp menu, and
+  // lets it take the touch.
+  bool rest_at(double x) {
+    global.hp = 2;
+    whip = false;
+    if (!walk({{x}})) return false;
+    for (int frames = 0; frames < 10; ++frames) frame("");
+    return true;
+  }
+
+  // Shut in an arena: pressing on toward each side, jumping at every height, he stays in the room.
+  bool shut_in() {
+    const std::string start = room();
+    for (const int dir : {1, -1}) {
+      const std::string side = dir > 0 ? "right" : "left";
+      for (int frames = 0; frames < 300; ++frames) frame(frames % 20 < 12 ? side + " jump" : side);
+    }
+    return room() == start;
+  }
+
   // Off in the save room: the whip on a save point opens the warp menu.
   bool whip = true;
 

@@ -43,10 +43,7 @@ TEST(EntranceTest, TheWayThroughReachesTheSaveRoomAndTheDiningRoomsGates) {
   ASSERT_EQ(play.room(), "entEntranceHallSave");
 
   // The save point takes the first touch: the place of return is this room, and his life is full again.
-  global.hp = 2;
-  play.whip = false;
-  ASSERT_TRUE(play.walk({{200}})) << play.hero().x << ", " << play.hero().y;
-  for (int frames = 0; frames < 10; ++frames) play.frame("");
+  ASSERT_TRUE(play.rest_at(200)) << play.hero().x << ", " << play.hero().y;
   EXPECT_EQ(std::string(global.save_room.name()), "entEntranceHallSave");
   EXPECT_EQ(global.hp, global.hp_max);
 
@@ -64,13 +61,7 @@ TEST(EntranceTest, TheWayThroughReachesTheSaveRoomAndTheDiningRoomsGates) {
   EXPECT_NEAR(play.hero().x, 48, 12);
   EXPECT_EQ(play.hero().y, 128);
   // Shut in: the gates stand between each door and the floor, at every height he can reach.
-  for (const int dir : {1, -1}) {
-    for (int frames = 0; frames < 300; ++frames) {
-      const std::string side = dir > 0 ? "right" : "left";
-      play.frame(frames % 20 < 12 ? side + " jump" : side);
-    }
-    EXPECT_EQ(play.room(), "entDiningRoom");
-  }
+  EXPECT_TRUE(play.shut_in());
 }
 
 TEST(EntranceTest, OnlyTheSlideTakesTheWaterwaysLowTunnelWest) {

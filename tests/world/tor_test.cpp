@@ -26,6 +26,12 @@ void play_stages(CastleWalk& play, const std::vector<Stage>& way) {
   }
 }
 
+// A new game with what the hero owns by the time the claws take him up the tower: the laboratories lie beyond.
+void begin_with_claws(CastleWalk& play) {
+  play.driver().run_line("game normal");
+  for (bool* owned : {&global.whip_aim, &global.slide, &global.morningstar, &global.walljump}) *owned = true;
+}
+
 TEST(TorTest, TheStoreGivesTheSlideAndItsCratesLeadBackToTheTower) {
   CastleWalk play;
   play.driver().run_line("game normal");
@@ -74,10 +80,9 @@ TEST(TorTest, TheTowersFootClimbsFromTheHallThroughAHatchOverheadToTheStoresDoor
   EXPECT_EQ(play.room(), "torCrownDepot");
 }
 
-TEST(TorTest, WithTheClawsTheLabLeadsFromTheLookoutToTheAltarsGates) {
+TEST(TorTest, WithTheClawsTheLabLeadsFromTheLookoutDownToTheWestStairWell) {
   CastleWalk play;
-  play.driver().run_line("game normal");
-  for (bool* owned : {&global.whip_aim, &global.slide, &global.morningstar, &global.walljump}) *owned = true;
+  begin_with_claws(play);
   play.driver().run_line("room torLookoutHall 784 112");
   play_stages(play, {
                         {"torLookoutHall", {{20}}, -1},
@@ -91,8 +96,7 @@ TEST(TorTest, WithTheClawsTheLabLeadsFromTheLookoutToTheAltarsGates) {
 
 TEST(TorTest, TheSaveRoomKeepsTheLabAndTheChapelEndsAtTheAltarsShutGates) {
   CastleWalk play;
-  play.driver().run_line("game normal");
-  for (bool* owned : {&global.whip_aim, &global.slide, &global.morningstar, &global.walljump}) *owned = true;
+  begin_with_claws(play);
   play.driver().run_line("room torEastStairwell 40 112");
   play_stages(play, {{"torEastStairwell", {{40}}, -1}});
   if (HasFatalFailure()) return;
@@ -100,10 +104,7 @@ TEST(TorTest, TheSaveRoomKeepsTheLabAndTheChapelEndsAtTheAltarsShutGates) {
   EXPECT_EQ(global.area, 1);
 
   // The first touch of the save point makes this room the place of return and fills his life.
-  global.hp = 2;
-  play.whip = false;
-  ASSERT_TRUE(play.walk({{200}})) << play.hero().x << ", " << play.hero().y;
-  for (int frames = 0; frames < 10; ++frames) play.frame("");
+  ASSERT_TRUE(play.rest_at(200)) << play.hero().x << ", " << play.hero().y;
   EXPECT_EQ(std::string(global.save_room.name()), "torTortureLabSave");
   EXPECT_EQ(global.hp, global.hp_max);
   // Off again without the whip, which would open the warp menu at the save point.
@@ -119,13 +120,7 @@ TEST(TorTest, TheSaveRoomKeepsTheLabAndTheChapelEndsAtTheAltarsShutGates) {
   EXPECT_NEAR(play.hero().x, 352, 12);
   EXPECT_EQ(play.hero().y, 176);
   // Shut in before the altar: the gates stand between each door and the floor, at every height he can reach.
-  for (const int dir : {1, -1}) {
-    for (int frames = 0; frames < 300; ++frames) {
-      const std::string side = dir > 0 ? "right" : "left";
-      play.frame(frames % 20 < 12 ? side + " jump" : side);
-    }
-    EXPECT_EQ(play.room(), "torCursedAltar");
-  }
+  EXPECT_TRUE(play.shut_in());
 }
 
 }  // namespace
