@@ -1,0 +1,97 @@
+// The hero walked through the castle's rooms by their real doors, as the area tests play them: legs of a walk, hops
+// over what stops him, and the whip on whatever stands in the way.
+#pragma once
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/globals.h"
+#include "core/parents.h"
+#include "dev/script.h"
+
+// A leg of the way: walk to x, then either jump toward the next leg or just go on. On the way he hops whatever
+// stops him, and, unless he means to drop, the edge of a ledge.
+struct Leg {
+  double x;
+  enum { walk, hop, drop } how = walk;
+};
+
+class CastleWalk {
+ public:
+  CastleWalk() : driver_({}, out_) {}
+
+  Driver& driver() { return driver_; }
+  World& world() { return driver_.game().world(); }
+  // Frozen or not: the blackout of each arrival freezes him with the rest of the world.
+  parPlayer& hero() { return static_cast<parPlayer&>(*world().all_frozen_or_not(parPlayer::info()).at(0)); }
+  std::string room() { return std::string(world().room().name()); }
+
+  // One frame with these verbs held; the enemies are left alive but cannot hurt him, so the walk tests the rooms.
+  void frame(const std::string& verbs) {
+    hero().i_frames = 2;
+    driver_.run_line("hold " + verbs);
+    driver_.step();
+  }
+
+  bool on_ground() {
+    const parPlayer& him = hero();
+    return world().wall_at(int(him.x - 4) / 16, int(him.y + 17) / 16) ||
+           world().wall_at(int(him.x + 4) / 16, int(him.y + 17) / 16);
+  }
+  bool ground_ahead(int dir) {
+    const parPlayer& him = hero();
+    for (int below = 1; below <= 3; ++below) {
+      if (world().wall_at(int(him.x + 10 * dir) / 16, int(him.y + 1) / 16 + below)) return true;
+    }
+    return false;
+  }
+
+  void jump(int dir, int frames = 24) {
+    const std::string side = dir > 0 ? "right" : "left";
+    frame(side);
+    for (int held = 0; held < frames; ++held) frame(side + " jump");
+  }
+
+  // Walks the legs until the room changes or the last leg is reached; false when he got stuck.
+  bool walk(const std::vector<Leg>& legs) {
+    const std::string start = room();
+    for (std::size_t leg = 0; leg < legs.size(); ++leg) {
+      double last_x = hero().x;
+      int stalled = 0;
+      for (int frames = 0; std::fabs(hero().x - legs[leg].x) > 3; ++frames) {
+        if (room() != start) return true;
+        if (frames > 1200) return false;
+        const int dir = legs[leg].x > hero().x ? 1 : -1;
+        const std::string side = dir > 0 ? "right" : "left";
+        stalled = std::fabs(hero().x - last_x) < 0.5 ? stalled + 1 : 0;
+        last_x = hero().x;
+        if (on_ground() && (stalled > 4 || (legs[leg].how != Leg::drop && !ground_ahead(dir)))) {
+          jump(dir);
+          stalled = 0;
+          continue;
+        }
+        // The whip clears the candles and whatever stands in the way.
+        frame(whip && frames % 16 == 0 ? side + " attack" : side);
+      }
+      if (legs[leg].how == Leg::hop && leg + 1 < legs.size()) jump(legs[leg + 1].x > hero().x ? 1 : -1, 30);
+    }
+    return true;
+  }
+
+  // Walks on through the exit ahead until the next room has started.
+  bool leave(int dir) {
+    const std::string start = room();
+    for (int frames = 0; frames < 600 && room() == start; ++frames) frame(dir > 0 ? "right" : "left");
+    for (int frames = 0; frames < 60; ++frames) frame("");
+    return room() != start;
+  }
+
+  // Off in the save room: the whip on a save point opens the warp menu.
+  bool whip = true;
+
+ private:
+  std::ostringstream out_;
+  Driver driver_;
+};
