@@ -2,6 +2,8 @@
 // over what stops him, and the whip on whatever stands in the way.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -88,6 +90,19 @@ class CastleWalk {
     return room() != start;
   }
 
+  // Whether he is still in the room after pushing and jumping toward each side in turn: an arena's gates hold him.
+  bool stays_shut_in() {
+    const std::string start = room();
+    for (const int dir : {1, -1}) {
+      for (int frames = 0; frames < 300; ++frames) {
+        const std::string side = dir > 0 ? "right" : "left";
+        frame(frames % 20 < 12 ? side + " jump" : side);
+      }
+      if (room() != start) return false;
+    }
+    return true;
+  }
+
   // Off in the save room: the whip on a save point opens the warp menu.
   bool whip = true;
 
@@ -95,3 +110,20 @@ class CastleWalk {
   std::ostringstream out_;
   Driver driver_;
 };
+
+// A room of the way through: the legs walked in it and the side he leaves it by.
+struct Stage {
+  std::string room;
+  std::vector<Leg> legs;
+  int out;
+};
+
+// Plays the stages in turn; each must begin in its room.
+inline void play_stages(CastleWalk& play, const std::vector<Stage>& stages) {
+  for (const Stage& stage : stages) {
+    SCOPED_TRACE(stage.room);
+    ASSERT_EQ(play.room(), stage.room);
+    ASSERT_TRUE(play.walk(stage.legs)) << "stuck at " << play.hero().x << ", " << play.hero().y;
+    ASSERT_TRUE(play.leave(stage.out)) << "no way out from " << play.hero().x << ", " << play.hero().y;
+  }
+}

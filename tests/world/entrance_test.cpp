@@ -20,11 +20,6 @@ TEST(EntranceTest, TheWayThroughReachesTheSaveRoomAndTheDiningRoomsGates) {
   ASSERT_EQ(play.room(), "entFrontGate");
   EXPECT_EQ(global.hp, 4);
 
-  struct Stage {
-    std::string room;
-    std::vector<Leg> legs;
-    int out;
-  };
   const std::vector<Stage> way{
       {"entFrontGate", {{1100}}, 1},
       {"entFoyer", {{1150}}, 1},
@@ -34,12 +29,7 @@ TEST(EntranceTest, TheWayThroughReachesTheSaveRoomAndTheDiningRoomsGates) {
        {{150, Leg::drop}, {1030, Leg::hop}, {1046, Leg::hop}, {985}, {1000, Leg::hop}, {1060}, {1150}},
        1},
   };
-  for (const Stage& stage : way) {
-    SCOPED_TRACE(stage.room);
-    ASSERT_EQ(play.room(), stage.room);
-    ASSERT_TRUE(play.walk(stage.legs)) << "stuck at " << play.hero().x << ", " << play.hero().y;
-    ASSERT_TRUE(play.leave(stage.out)) << "no way out from " << play.hero().x << ", " << play.hero().y;
-  }
+  ASSERT_NO_FATAL_FAILURE(play_stages(play, way));
   ASSERT_EQ(play.room(), "entEntranceHallSave");
 
   // The save point takes the first touch: the place of return is this room, and his life is full again.
@@ -64,13 +54,7 @@ TEST(EntranceTest, TheWayThroughReachesTheSaveRoomAndTheDiningRoomsGates) {
   EXPECT_NEAR(play.hero().x, 48, 12);
   EXPECT_EQ(play.hero().y, 128);
   // Shut in: the gates stand between each door and the floor, at every height he can reach.
-  for (const int dir : {1, -1}) {
-    for (int frames = 0; frames < 300; ++frames) {
-      const std::string side = dir > 0 ? "right" : "left";
-      play.frame(frames % 20 < 12 ? side + " jump" : side);
-    }
-    EXPECT_EQ(play.room(), "entDiningRoom");
-  }
+  EXPECT_TRUE(play.stays_shut_in());
 }
 
 TEST(EntranceTest, OnlyTheSlideTakesTheWaterwaysLowTunnelWest) {

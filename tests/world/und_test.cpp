@@ -39,11 +39,6 @@ TEST(UndergroundMineTest, TheWayThroughTakesTheMorningStarAndReachesMedusasGates
   ASSERT_TRUE(play.walk({{40}}));
   ASSERT_TRUE(play.leave(-1));
 
-  struct Stage {
-    std::string room;
-    std::vector<Leg> legs;
-    int out;
-  };
   const std::vector<Stage> down{
       // West along the head gallery and down through the shaft's stages to the rails.
       {"undMineShaftA", {{168, Leg::drop}, {200, Leg::drop}, {140, Leg::drop}}, 1},
@@ -53,12 +48,7 @@ TEST(UndergroundMineTest, TheWayThroughTakesTheMorningStarAndReachesMedusasGates
       // Up the lift frame's first stages to the treasure cavern's gallery.
       {"undMineShaftC", {{100, Leg::hop}, {190, Leg::hop}, {370}}, 1},
   };
-  for (const Stage& stage : down) {
-    SCOPED_TRACE(stage.room);
-    ASSERT_EQ(play.room(), stage.room);
-    ASSERT_TRUE(play.walk(stage.legs)) << "stuck at " << play.hero().x << ", " << play.hero().y;
-    ASSERT_TRUE(play.leave(stage.out)) << "no way out from " << play.hero().x << ", " << play.hero().y;
-  }
+  ASSERT_NO_FATAL_FAILURE(play_stages(play, down));
 
   ASSERT_EQ(play.room(), "undTreasureCavern");
   ASSERT_TRUE(play.walk({{200}}));
@@ -104,13 +94,7 @@ TEST(UndergroundMineTest, TheWayThroughTakesTheMorningStarAndReachesMedusasGates
   ASSERT_EQ(play.room(), "undEnchantmentCavern");
   EXPECT_NEAR(play.hero().x, 48, 12);
   // Shut in: the gates stand between each door and the floor, at every height he can reach.
-  for (const int dir : {1, -1}) {
-    for (int frames = 0; frames < 300; ++frames) {
-      const std::string side = dir > 0 ? "right" : "left";
-      play.frame(frames % 20 < 12 ? side + " jump" : side);
-    }
-    EXPECT_EQ(play.room(), "undEnchantmentCavern");
-  }
+  EXPECT_TRUE(play.stays_shut_in());
 }
 
 TEST(UndergroundMineTest, TheRubbleHoldsAgainstTheLeatherWhip) {
