@@ -2,6 +2,8 @@
 // stops him, and on through an exit.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -115,3 +117,20 @@ class CastleWalk {
   std::ostringstream out_;
   Driver driver_;
 };
+
+// A room of the way through: the legs walked in it and the side he leaves it by.
+struct Stage {
+  std::string room;
+  std::vector<Leg> legs;
+  int out;
+};
+
+// Plays the stages in turn; each must begin in its room.
+inline void play_stages(CastleWalk& play, const std::vector<Stage>& stages) {
+  for (const Stage& stage : stages) {
+    SCOPED_TRACE(stage.room);
+    ASSERT_EQ(play.room(), stage.room);
+    ASSERT_TRUE(play.walk(stage.legs)) << "stuck at " << play.hero().x << ", " << play.hero().y;
+    ASSERT_TRUE(play.leave(stage.out)) << "no way out from " << play.hero().x << ", " << play.hero().y;
+  }
+}

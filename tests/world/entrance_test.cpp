@@ -20,11 +20,6 @@ TEST(EntranceTest, TheWayThroughReachesTheSaveRoomAndTheDiningRoomsGates) {
   ASSERT_EQ(play.room(), "entFrontGate");
   EXPECT_EQ(global.hp, 4);
 
-  struct Stage {
-    std::string room;
-    std::vector<Leg> legs;
-    int out;
-  };
   const std::vector<Stage> way{
       {"entFrontGate", {{1100}}, 1},
       {"entFoyer", {{1150}}, 1},
@@ -34,12 +29,7 @@ TEST(EntranceTest, TheWayThroughReachesTheSaveRoomAndTheDiningRoomsGates) {
        {{150, Leg::drop}, {1030, Leg::hop}, {1046, Leg::hop}, {985}, {1000, Leg::hop}, {1060}, {1150}},
        1},
   };
-  for (const Stage& stage : way) {
-    SCOPED_TRACE(stage.room);
-    ASSERT_EQ(play.room(), stage.room);
-    ASSERT_TRUE(play.walk(stage.legs)) << "stuck at " << play.hero().x << ", " << play.hero().y;
-    ASSERT_TRUE(play.leave(stage.out)) << "no way out from " << play.hero().x << ", " << play.hero().y;
-  }
+  ASSERT_NO_FATAL_FAILURE(play_stages(play, way));
   ASSERT_EQ(play.room(), "entEntranceHallSave");
 
   // The save point takes the first touch: the place of return is this room, and his life is full again.

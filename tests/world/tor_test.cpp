@@ -11,21 +11,6 @@
 
 namespace {
 
-struct Stage {
-  std::string room;
-  std::vector<Leg> legs;
-  int out;
-};
-
-void play_stages(CastleWalk& play, const std::vector<Stage>& way) {
-  for (const Stage& stage : way) {
-    SCOPED_TRACE(stage.room);
-    ASSERT_EQ(play.room(), stage.room);
-    ASSERT_TRUE(play.walk(stage.legs)) << "stuck at " << play.hero().x << ", " << play.hero().y;
-    ASSERT_TRUE(play.leave(stage.out)) << "no way out from " << play.hero().x << ", " << play.hero().y;
-  }
-}
-
 // A new game with what the hero owns by the time the claws take him up the tower: the laboratories lie beyond.
 void begin_with_claws(CastleWalk& play) {
   play.driver().run_line("game normal");
