@@ -137,7 +137,8 @@ void objBossMummy::disappear() {
   }
   image_index = last_frame();
   image_speed = 0;
-  const double view_w = world().view.rect().width;
+  // Within the screen the arena shows, whatever the shape of the view around it.
+  const double view_w = std::min(world().view.rect().width, static_cast<double>(world().room_width()));
   x = std::clamp(static_cast<double>(rng::whole(0, return_reach)), keep_from_sides, view_w - keep_from_sides);
   y = out_of_reach;
   if (++wrap_counter >= wait_out) ai_lap();
