@@ -2,10 +2,14 @@
 // and the quake of its landing, the punch that ends with its picture, the crystal that passes hits on, and the
 // spikes that stay on the floor; then the fight won through the real whip, the arena opened and never fought again.
 #include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
 
 #include "bosses/arena.h"
 #include "bosses/golem.h"
 #include "hero/pickups.h"
+#include "hero/whip.h"
 #include "world/effects.h"
 
 namespace {
@@ -143,6 +147,63 @@ TEST_F(GolemTest, TheWhipBeatsItTheArenaOpensAndTheFightNeverComesBack) {
   EXPECT_FALSE(exists(objSpawnerGolem::info()));
   EXPECT_FALSE(exists(Golem::info()));
   EXPECT_FALSE(global.boss_music);
+}
+
+}  // namespace
+
+namespace {
+
+// A hero of that point of the castle lives through the Golem's leap untouched: he keeps his distance while it
+// crouches and runs beneath it while it hangs at the vault, out past where it will come down. Its fireballs are
+// taken away as they come and only the leap can touch him, so that it is measured alone.
+class GolemDodgeTest : public GolemTest {
+ protected:
+  void frame(bool under_attack, const std::string& move) {
+    if (!under_attack) hero().i_frames = 2;
+    run("hold " + move);
+    step();
+    if (under_attack && hero().hurting && !was_hurting) ++hurts;
+    was_hurting = hero().hurting;
+    global.hp = global.hp_max;
+    for (Instance* spike : world().all(objBossGolemSpike::info())) world().remove(*spike);
+  }
+  // Away from x, stopping short of the gates.
+  std::string away_from(double from_x) {
+    constexpr double gate_margin = 76;
+    if (hero().x < from_x) return hero().x > gate_margin ? "left" : "";
+    return hero().x < world().room_width() - gate_margin ? "right" : "";
+  }
+  int hurts = 0;
+  bool was_hurting = false;
+};
+
+TEST_F(GolemDodgeTest, ItsLeapMissesAHeroWhoRunsUnderItWhileItHangsAtTheVault) {
+  Ref<Golem> golem = released();
+  ASSERT_TRUE(golem);
+  global.slide = global.morningstar = true;
+  std::set<int> dodged;
+  int run_side = 0;  // the side of the leap he runs out to
+  for (int frames = 0; frames < 9000 && golem; ++frames) {
+    golem->hp = 99;  // its fiercer phase
+    for (Instance* one : world().all(objBossGolemBullet::info())) world().remove(*one);
+    const double apart = std::fabs(hero().x - golem->x);
+    std::string move;
+    if (golem->AI == Golem::HOP) {
+      // Once it is up at the vault he runs beneath it to well past where it hangs.
+      if (golem->y < 100 && run_side == 0) run_side = hero().x < golem->x ? 1 : -1;
+      const double run_to = std::clamp(golem->x + run_side * 80, 76.0, world().room_width() - 76.0);
+      if (run_side != 0 && std::fabs(hero().x - run_to) > 3) move = hero().x < run_to ? "right" : "left";
+      if (run_side == 0 && apart < 110) move = away_from(golem->x);
+    } else {
+      run_side = 0;
+      if (apart < 110) move = away_from(golem->x);
+    }
+    const bool under = golem->AI == Golem::HOP;
+    if (under) dodged.insert(golem->AI);
+    frame(under, move);
+  }
+  EXPECT_EQ(dodged, (std::set<int>{Golem::HOP}));
+  EXPECT_EQ(hurts, 0);
 }
 
 }  // namespace
