@@ -119,7 +119,7 @@ TEST_F(GolemTest, ASpikeLandsAndStaysOnTheFloorUntilItIsStruck) {
   EXPECT_TRUE(exists(objExplosion::info()));
 }
 
-TEST_F(GolemTest, TheCrystalFollowsItAndStrikesItWithTheGolemsOwnHurtTime) {
+TEST_F(GolemTest, TheCrystalRidesOnItAndGoesWithIt) {
   Ref<Golem> golem = released();
   ASSERT_TRUE(golem);
   Ref<objBossGolemWeakSpot> crystal = world().first<objBossGolemWeakSpot>();
@@ -153,9 +153,7 @@ TEST_F(GolemTest, TheWhipBeatsItTheArenaOpensAndTheFightNeverComesBack) {
 
 namespace {
 
-// A hero of that point of the castle lives through the Golem's leap untouched: he keeps his distance while it
-// crouches and runs beneath it while it hangs at the vault, out past where it will come down. Its fireballs are
-// taken away as they come and only the leap can touch him, so that it is measured alone.
+// A hero of that point of the castle, with the slide and the morning star, lives through the Golem's attacks.
 class GolemDodgeTest : public GolemTest {
  protected:
   void frame(bool under_attack, const std::string& move) {
@@ -177,7 +175,10 @@ class GolemDodgeTest : public GolemTest {
   bool was_hurting = false;
 };
 
-TEST_F(GolemDodgeTest, ItsLeapMissesAHeroWhoRunsUnderItWhileItHangsAtTheVault) {
+// He keeps his distance while it crouches, runs beneath a leap while it hangs at the vault, out past where it will
+// come down, and ducks the fist when a gate at his back leaves him nowhere to go. Its spikes and fireballs are taken
+// away as they come and only the leap and the fist can touch him, so that they are measured alone.
+TEST_F(GolemDodgeTest, ItsLeapAndFistMissAHeroWhoRunsUnderOneAndDucksTheOther) {
   Ref<Golem> golem = released();
   ASSERT_TRUE(golem);
   global.slide = global.morningstar = true;
@@ -186,10 +187,10 @@ TEST_F(GolemDodgeTest, ItsLeapMissesAHeroWhoRunsUnderItWhileItHangsAtTheVault) {
   for (int frames = 0; frames < 9000 && golem; ++frames) {
     golem->hp = 99;  // its fiercer phase
     for (Instance* one : world().all(objBossGolemBullet::info())) world().remove(*one);
+    for (Instance* spike : world().all(objBossGolemSpike::info())) world().remove(*spike);
     const double apart = std::fabs(hero().x - golem->x);
     std::string move;
     if (golem->AI == Golem::HOP) {
-      // Once it is up at the vault he runs beneath it to well past where it hangs.
       if (golem->y < 100 && run_side == 0) run_side = hero().x < golem->x ? 1 : -1;
       const double run_to = std::clamp(golem->x + run_side * 80, 76.0, world().room_width() - 76.0);
       if (run_side != 0 && std::fabs(hero().x - run_to) > 3) move = hero().x < run_to ? "right" : "left";
@@ -197,12 +198,13 @@ TEST_F(GolemDodgeTest, ItsLeapMissesAHeroWhoRunsUnderItWhileItHangsAtTheVault) {
     } else {
       run_side = 0;
       if (apart < 110) move = away_from(golem->x);
+      if (golem->AI == Golem::PUNCH && move.empty() && apart < 110) move = "down";
     }
-    const bool under = golem->AI == Golem::HOP;
+    const bool under = golem->AI == Golem::HOP || golem->AI == Golem::PUNCH;
     if (under) dodged.insert(golem->AI);
     frame(under, move);
   }
-  EXPECT_EQ(dodged, (std::set<int>{Golem::HOP}));
+  EXPECT_EQ(dodged, (std::set<int>{Golem::HOP, Golem::PUNCH}));
   EXPECT_EQ(hurts, 0);
 }
 
