@@ -48,10 +48,10 @@ constexpr int scrub_every = 5;
 
 // Where things stand from the layout's top-left corner.
 constexpr double title_y = 8;
-constexpr double list_y = 28;
+constexpr double list_y = 21;
 constexpr double names_x = 24;
 constexpr double prices_x = 136;
-constexpr double description_x = 252;
+constexpr double description_x = 250;
 constexpr double description_y = 98;
 constexpr int description_wrap = 136;
 constexpr double card_x = 304;

@@ -85,7 +85,6 @@ TEST(Cards, ThreeAtMostAndPuttingOneAwayLetsAnotherOnNextPress) {
   EXPECT_EQ(global.bible_card, card_owned);
   EXPECT_TRUE(audio::is_playing(sndMenuReject));
   EXPECT_EQ(screen.bible_status, card_face_owned);
-  run.shot("cards-three");
 
   screen.selection = 1;
   run.press("accept");  // put away, and not put on again by the same press
@@ -95,6 +94,8 @@ TEST(Cards, ThreeAtMostAndPuttingOneAwayLetsAnotherOnNextPress) {
   run.press("accept");
   EXPECT_EQ(global.bible_card, card_equipped);
   EXPECT_EQ(screen.card_string, "Bible Card\nIncreases the area covered by the Bible subweapon.");
+  run.step(30);
+  run.shot("cards-three");
 }
 
 TEST(Cards, MoreThanThreeEquippedShowTheTrueCountAndOnlyComeOff) {
@@ -153,6 +154,7 @@ TEST(Cards, FromThePauseMenuEveryAcceptIsRefusedAndLeavingReturnsToCards) {
   EXPECT_EQ(global.laurel_card, card_owned);
   EXPECT_TRUE(audio::is_playing(sndMenuReject));
   EXPECT_EQ(screen->card_string, "Laurel Card\nDoubles the amount of healing by the Laurel subweapon.");
+  run.step(30);
   run.shot("cards-view-only");
   run.press("cancel");
   EXPECT_FALSE(run.world().exists(types::objCardsMenuNoSelection));
