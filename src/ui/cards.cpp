@@ -120,6 +120,13 @@ void centred(double x, double y, Color outline, Color fill, std::string_view tex
 
 }  // namespace
 
+void draw_shaded_last_frame(GameObject& self, const Picture& picture) {
+  self.scrViewData();
+  draw_last_frame(picture);
+  canvas.sprite_tiled_area(sprSpriteShutters, shade_frame, self.xview, self.yview, self.xview, self.yview,
+                           self.xview + self.wview - 1, self.yview + self.hview - 1);
+}
+
 std::string& objCardsMenu::text_of(int index) { return this->*text_fields[std::size_t(index)]; }
 int& objCardsMenu::status_of(int index) { return this->*status_fields[std::size_t(index)]; }
 
@@ -203,11 +210,8 @@ void objCardsMenu::on_destroy() {
 
 void objCardsMenu::on_draw() {
   depth = screen_depth;
-  scrViewData();
   nes_colors();
-  draw_last_frame(global.screen_sprite);
-  canvas.sprite_tiled_area(sprSpriteShutters, shade_frame, xview, yview, xview, yview, xview + wview - 1,
-                           yview + hview - 1);
+  draw_shaded_last_frame(*this, global.screen_sprite);
   const Vec middle = layout.begin(*this);
   const double left = middle.x - SafeAreaLayout::width / 2;
   const double top = middle.y - SafeAreaLayout::height / 2;

@@ -31,6 +31,9 @@ int equipped_cards();
 // The two lines an owned card shows: its name and its text; "??????" for one not owned.
 std::string card_message(int index);
 
+// The frame before a screen behind it, shaded over the whole view: the cards and the shop stand on it.
+void draw_shaded_last_frame(GameObject& self, const Picture& picture);
+
 // The frames of sprCards: each card's own face, then the backs of one not owned and of one owned but put away.
 inline constexpr int card_face_unknown = 18;
 inline constexpr int card_face_owned = 19;

@@ -4,7 +4,6 @@
 
 #include "assets/fonts.h"
 #include "assets/sounds.h"
-#include "assets/sprites/effects/effects.h"
 #include "assets/sprites/screens/cards.h"
 #include "assets/sprites/screens/shop.h"
 #include "assets/sprites/ui/panels.h"
@@ -40,7 +39,6 @@ constexpr int far_shop_area = 10;
 
 // ---- The shop ----
 constexpr double shop_depth = -999999;
-constexpr int shade_frame = 4;
 constexpr int refill_row = 0;
 constexpr int last_row = shop_rows - 1;
 constexpr int scrub_after = 30;
@@ -238,11 +236,8 @@ void objSalesMenu::on_destroy() {
 
 void objSalesMenu::on_draw() {
   depth = shop_depth;
-  scrViewData();
   nes_colors();
-  draw_last_frame(picture);
-  canvas.sprite_tiled_area(sprSpriteShutters, shade_frame, xview, yview, xview, yview, xview + wview - 1,
-                           yview + hview - 1);
+  draw_shaded_last_frame(*this, picture);
   if (name_list.empty()) return;
   const Vec middle = layout.begin(*this);
   const double left = middle.x - SafeAreaLayout::width / 2;
