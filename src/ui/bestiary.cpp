@@ -71,9 +71,9 @@ constexpr double page_depth = -999999;
 constexpr double prose_left = 64;
 constexpr double prose_top = 152;
 constexpr double picture_left = 216;
-constexpr double picture_top = 24;
+constexpr double picture_floor = 126;  // the picture stands here; its window begins at (216, 24)
 constexpr double picture_width = 160;
-constexpr double picture_height = 108;
+constexpr double picture_height = 100;
 constexpr int picture_beat = 24;  // frames each of the picture's two frames is held
 constexpr int list_backdrop = 0;
 constexpr int page_backdrop = 4;
@@ -193,17 +193,41 @@ std::string two_digits(int number) {
   return text;
 }
 
-// The creature in the middle of its window, as large as whole pixels let it be.
+// The drawn pixels of the portrait's two frames, so that a creature stands on the window's floor however much
+// empty room its frames keep about it.
+Box drawn_box(const Portrait& portrait) {
+  const SpriteData& data = *portrait.sprite;
+  int left = data.width, top = data.height, right = -1, bottom = -1;
+  for (const int frame : {portrait.first, portrait.second}) {
+    const std::uint8_t* pixels = data.frame_pixels(data.frame_index(frame));
+    for (int row = 0; row < data.height; ++row) {
+      for (int column = 0; column < data.width; ++column) {
+        if (pixels[row * data.width + column] == 0) continue;
+        left = std::min(left, column);
+        right = std::max(right, column);
+        top = std::min(top, row);
+        bottom = std::max(bottom, row);
+      }
+    }
+  }
+  if (right < 0) return Box{0, 0, data.width - 1, data.height - 1};
+  return Box{left, top, right, bottom};
+}
+
+// The creature in the middle of its window, standing on its floor, as large as whole pixels let it be.
 void draw_portrait(const Portrait& portrait, int beat, double left, double top) {
-  const Sprite sprite = portrait.sprite;
-  const double width = sprite->width;
-  const double height = sprite->height;
+  const SpriteData& data = *portrait.sprite;
+  const Box box = drawn_box(portrait);
+  const double width = box.right - box.left + 1;
+  const double height = box.bottom - box.top + 1;
   double scale = std::min(picture_width / width, picture_height / height);
   if (scale >= 1) scale = std::min(3.0, std::floor(scale));
   const double facing = -scale;  // towards the page's words
-  const double x = left + picture_left + picture_width / 2 - facing * (width / 2 - sprite->origin_x);
-  const double y = top + picture_top + picture_height / 2 - scale * (height / 2 - sprite->origin_y);
-  canvas.sprite(sprite, beat == 0 ? portrait.first : portrait.second, x, y, Look{.scale_x = facing, .scale_y = scale});
+  const double middle = (box.left + box.right + 1) / 2.0 - data.origin_x;
+  const double x = std::round(left + picture_left + picture_width / 2 - facing * middle);
+  const double y = std::round(top + picture_floor - scale * (box.bottom + 1 - data.origin_y));
+  canvas.sprite(portrait.sprite, beat == 0 ? portrait.first : portrait.second, x, y,
+                Look{.scale_x = facing, .scale_y = scale});
 }
 
 objBestiaryEntry* entry_page() { return World::current().first<objBestiaryEntry>(); }
@@ -402,7 +426,7 @@ void objBestiaryEntry::on_draw() {
   const int beat = (picture_clock / picture_beat) % 2;
   draw_portrait(portraits[std::size_t(std::clamp(entry_pic, 0, int(portraits.size()) - 1))], beat, left, top);
   canvas.font = fntHUD;
-  draw_text_outline(left + 16, top + 24, color::black, color::white, "No");
+  draw_text_outline(left + 16, top + 24, color::black, color::white, "#");
   draw_text_outline(left + 32, top + 24, color::black, color::white, entry_number);
   draw_text_outline(left + 16, top + 40, color::black, nes_yellow, entry_name);
   draw_text_outline(left + 16, top + 64, color::black, color::white, "HP");

@@ -136,7 +136,7 @@ constexpr std::array<Creature, bestiary_enemy_count> enemies{{
      "clown charges like a knight, a toy bat homes in on you and a doll flies to the corners to shoot. They share "
      "one page, for none of them will admit to being different."},
     {"Killer Mirror", 10,
-     "A hand mirror that lies on the floor of the toy room like a forgotten thing. Come near and it starts to hop "
+     "A dressing mirror that stands in the toy room like a forgotten thing. Come near and it starts to hop "
      "at you without rest. It shows the hunter his own face as it comes."},
     {"Jack O'Bones", 8,
      "A skeleton who wears a pumpkin's grin and throws shots that bounce along the floor. Jump over the bounce "

@@ -109,10 +109,11 @@ TEST(Bestiary, AKillMakesItsKindKnownAndCountsOnThePage) {
   run.shot("bestiary-enemy-page-known");
   // Down held scrolls the prose, at most by its limit.
   run.line("hold down");
+  run.step(20);
+  run.shot("bestiary-enemy-page-scrolled");
   run.step(300);
   run.line("hold");
   EXPECT_EQ(shown.scroll, bestiary_scroll_limit);
-  run.shot("bestiary-enemy-page-scrolled");
   // Paging puts the prose back at its start.
   run.press("right");
   EXPECT_EQ(global.enemy_entry, 16);
@@ -229,6 +230,24 @@ TEST(Bestiary, EachScreenReturnsToTheOneThatOpenedIt) {
   run.press("cancel");
   run.step(2);
   EXPECT_TRUE(run.hero_at_play());
+}
+
+// In the narrowest view the list and the page are shrunk whole into it; in the widest they stand in its middle.
+TEST(Bestiary, TheScreensFitTheWidestAndTheNarrowestView) {
+  for (const int mode : {0, 4}) {
+    SCOPED_TRACE(mode);
+    PlayRun run;
+    global.video_aspect = mode;
+    global.savedata[bestiary_key(0)] = 2;
+    open_list(run, false);
+    run.step(40);
+    run.shot("bestiary-list-mode" + std::to_string(mode));
+    run.press("accept");
+    run.step(2);
+    EXPECT_TRUE(page(run).visible);
+    run.shot("bestiary-page-mode" + std::to_string(mode));
+  }
+  global.video_aspect = 1;
 }
 
 }  // namespace
