@@ -305,7 +305,10 @@ void parBestiaryList::on_draw() {
   canvas.color = color::white;
   canvas.text(left + list_left, top + list_top - offset, list_string,
               TextBox{.wrap_width = list_wrap, .line_spacing = row_height});
-  canvas.sprite(sprSelector, 0, left + selector_left, top + first_row + row_height * std::min(shown, selector_rows));
+  // The selector's top-left corner goes on the marked row's top-left, so that it points at the row's middle.
+  const double selector_drop = sprSelector->origin_y;
+  canvas.sprite(sprSelector, 0, left + selector_left,
+                top + first_row + row_height * std::min(shown, selector_rows) + selector_drop);
   canvas.sprite(sprBestiaryList, 0, left, top);
   layout.end();
 }
