@@ -230,6 +230,19 @@ void draw_portrait(const Portrait& portrait, int beat, double left, double top) 
                 Look{.scale_x = facing, .scale_y = scale});
 }
 
+// The backdrop over the whole view, then the layout, ready for white prose; gives the layout's top-left corner.
+Vec begin_screen(GameObject& self, SafeAreaLayout& layout, int backdrop) {
+  self.scrViewData();
+  canvas.sprite_tiled_area(sprBlackout, backdrop, self.xview, self.yview, self.xview, self.yview,
+                           self.xview + self.wview - 1, self.yview + self.hview - 1);
+  const Vec middle = layout.begin(self);
+  canvas.font = fntMessage;
+  canvas.halign = HAlign::left;
+  canvas.valign = VAlign::top;
+  canvas.color = color::white;
+  return {middle.x - SafeAreaLayout::width / 2, middle.y - SafeAreaLayout::height / 2};
+}
+
 objBestiaryEntry* entry_page() { return World::current().first<objBestiaryEntry>(); }
 
 }  // namespace
@@ -291,18 +304,9 @@ void parBestiaryList::on_destroy() {
 
 void parBestiaryList::on_draw() {
   depth = list_depth;
-  scrViewData();
-  canvas.sprite_tiled_area(sprBlackout, list_backdrop, xview, yview, xview, yview, xview + wview - 1,
-                           yview + hview - 1);
-  const Vec middle = layout.begin(*this);
-  const double left = middle.x - SafeAreaLayout::width / 2;
-  const double top = middle.y - SafeAreaLayout::height / 2;
+  const auto [left, top] = begin_screen(*this, layout, list_backdrop);
   const int shown = cursor();
   const double offset = shown > selector_rows ? (shown - selector_rows) * row_height : 0;
-  canvas.font = fntMessage;
-  canvas.halign = HAlign::left;
-  canvas.valign = VAlign::top;
-  canvas.color = color::white;
   canvas.text(left + list_left, top + list_top - offset, list_string,
               TextBox{.wrap_width = list_wrap, .line_spacing = row_height});
   // The selector's top-left corner goes on the marked row's top-left, so that it points at the row's middle.
@@ -409,17 +413,8 @@ void objBestiaryEntry::on_alarm(int number) {
 
 void objBestiaryEntry::on_draw() {
   depth = page_depth;
-  scrViewData();
   nes_colors();
-  canvas.sprite_tiled_area(sprBlackout, page_backdrop, xview, yview, xview, yview, xview + wview - 1,
-                           yview + hview - 1);
-  const Vec middle = layout.begin(*this);
-  const double left = middle.x - SafeAreaLayout::width / 2;
-  const double top = middle.y - SafeAreaLayout::height / 2;
-  canvas.font = fntMessage;
-  canvas.halign = HAlign::left;
-  canvas.valign = VAlign::top;
-  canvas.color = color::white;
+  const auto [left, top] = begin_screen(*this, layout, page_backdrop);
   canvas.text(left + prose_left, top + prose_top - scroll, entry,
               TextBox{.wrap_width = bestiary_prose_wrap, .line_spacing = bestiary_prose_spacing});
   canvas.sprite(sprBestiaryEntry, 0, left, top);
