@@ -18,21 +18,19 @@ TEST(RuinsTest, FromTheCrosswayThroughTheSaveChapelDownIntoTheTombsShutChamber) 
   CastleWalk play;
   play.driver().run_line("game normal");
   enter(play, "ruiCrossway", 2300, 96);
-  ASSERT_TRUE(play.walk({{2400}}));
+  play_stages(play, {{"ruiCrossway", {{2360}}, 1}});
+  if (HasFatalFailure()) return;
   ASSERT_EQ(play.room(), "ruiCastleRuinsSave");
   // The chapel is safe, and its save point takes the first touch.
   ASSERT_TRUE(play.rest_at(200));
   EXPECT_EQ(std::string(global.save_room.name()), "ruiCastleRuinsSave");
   EXPECT_EQ(global.hp, global.hp_max);
+  // Past the save point with the whip put away, lest it open the warp menu; then down the sandstone stair, past
+  // the Stone Man, to the tomb's door at its foot.
   ASSERT_TRUE(play.walk({{370}}));
   play.whip = true;
-  ASSERT_TRUE(play.leave(1));
-  ASSERT_EQ(play.room(), "ruiTombAccess");
-  // Down the sandstone stair, past the Stone Man, to the tomb's door at its foot.
-  ASSERT_TRUE(play.walk({{370, Leg::drop}}));
-  if (play.room() == "ruiTombAccess") {
-    ASSERT_TRUE(play.leave(1));
-  }
+  play_stages(play, {{"ruiCastleRuinsSave", {}, 1}, {"ruiTombAccess", {{340, Leg::drop}}, 1}});
+  if (HasFatalFailure()) return;
   ASSERT_EQ(play.room(), "ruiTomb");
   EXPECT_NEAR(play.hero().x, 48, 12);
   EXPECT_EQ(play.hero().y, 192);
