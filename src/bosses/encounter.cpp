@@ -193,7 +193,7 @@ void DeathSequence::on_create() {
   alarm[burst_alarm] = first_burst;
   alarm[end_alarm] = death_frames;
   alarm[sound_alarm] = sound_again;
-  if (global.nodamage == 0) world().create<objItemCrown>(x, y);
+  if (crowns() && global.nodamage == 0) world().create<objItemCrown>(x, y);
   sprite_set(look.image, look.image_speed);
   if (look.faces_hero) {
     const double hero_x = hero_position().x;

@@ -123,6 +123,8 @@ class DeathSequence : public GameObject {
 
  protected:
   virtual const DeathRow& row() const = 0;
+  // Whether a fight won untouched is crowned here; the mummies' coffins crown theirs.
+  virtual bool crowns() const { return true; }
 
  private:
   void burst();

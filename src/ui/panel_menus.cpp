@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/music.h"
 #include "core/title.h"
+#include "ui/cards.h"
 #include "ui/inventory.h"
 #include "ui/screen_links.h"
 #include "ui/screen_text.h"
@@ -158,7 +159,7 @@ void objPauseMenu::chosen() {
   switch (selection) {
     case RESUME: release_pause_picture(); break;
     case INVENTORY: world().create<objInventoryMenu>(x, y); break;
-    case CARDS: create_named("objCardsMenuNoSelection", x, y); break;
+    case CARDS: world().create<objCardsMenuNoSelection>(x, y); break;
     case BESTIARY: create_named("objBestiaryMenu", x, y); break;
     case QUIT: world().create<objQuitMenu>(x, y); break;
     default: break;

@@ -8,6 +8,7 @@
 #include "core/music.h"
 #include "hero/handovers.h"
 #include "platform/base/log.h"
+#include "ui/cards.h"
 #include "ui/messages.h"
 #include "world/castle.h"
 
@@ -77,7 +78,7 @@ void objSavePoint::on_step() {
   const bool touching = world().meeting(*this, x, y, parPlayer::info());
   sprite_index = touching ? sprSaveUsedPrompt : sprSaveUsed;
   if (touching && kUpTap) {
-    handover::create("objCardsMenu", x, y);
+    world().create<objCardsMenu>(x, y);
     alarm[write_alarm] = 5;
   }
 }

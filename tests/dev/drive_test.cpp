@@ -73,3 +73,18 @@ TEST(DriveTest, TheGameDrawsTheRoomIntoThePresentedPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+// From a one-screen room to a place low in a tower four screens high: he stands exactly where he was put, not where
+// the smaller room would have held him.
+TEST(DriveTest, TheRoomLinePutsTheHeroWhereADoorWould) {
+  const ScriptRun run = drive(
+      "game normal\nroom entDiningRoom 100 100\nroom torCrownTower 360 528\nlist objTovin\n"
+      "get room\n");
+  EXPECT_TRUE(run.passed) << run.errors;
+  EXPECT_EQ(run.out.substr(0, 17), "objTovin 360 528 ") << run.out;
+  EXPECT_NE(run.out.find("\ntorCrownTower\n"), std::string::npos) << run.out;
+}
+
+}  // namespace

@@ -39,12 +39,16 @@ TEST_F(SaveTest, TheFirstTouchOfEachVisitRefillsLifeAndWritesTwoFramesLater) {
     EXPECT_TRUE(fs::exists(folder / options_file));
     EXPECT_EQ(save_message(), "Game Saved");
   }
-  // Standing on the used save point writes nothing more, until Up opens the cards there.
+  // Standing on the used save point writes nothing more, until Up opens the cards there: the slot is written once
+  // they have closed, so that it holds the cards as they were left.
   fs::remove(folder / global.filename);
   step(30);
   EXPECT_FALSE(slot_written());
   step(1, {.up = true});
   step(5);
+  EXPECT_FALSE(slot_written());
+  step(1, {.cancel = true});
+  step(60);
   EXPECT_TRUE(slot_written());
 }
 

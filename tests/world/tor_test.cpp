@@ -21,8 +21,6 @@ TEST(TorTest, TheStoreGivesTheSlideAndItsCratesLeadBackToTheTower) {
   CastleWalk play;
   play.driver().run_line("game normal");
   global.whip_aim = true;
-  // Into the tower first, so that the hero is put on the store's landing within the tower's own height.
-  play.driver().run_line("room torCrownTower 200 176");
   play.driver().run_line("room torCrownTower 360 528");
   play_stages(play, {{"torCrownTower", {{370}}, 1}});
   if (HasFatalFailure()) return;

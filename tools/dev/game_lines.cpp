@@ -108,9 +108,10 @@ const ScriptLine room_line{"room", "NAME X Y", 3, 3, [](Driver& driver, const Sc
                              if (!room) throw ScriptError("there is no room '" + words[0] + "'");
                              World& world = driver.game().world();
                              if (!world.exists(parPlayer::info())) throw ScriptError("there is no hero: begin a game");
-                             // As a door does: the hero is placed, the room entered, and he makes its blackout.
+                             // As a door does: the hero is placed and the room entered before anything of the room
+                             // he leaves moves him again, and he makes the new room's blackout.
                              put_hero(driver, script_number(words[1]), script_number(words[2]));
-                             world.go_to(room);
+                             world.enter(room);
                              driver.step();
                              if (!driver.run_until([&] { return !world.exists(objBlackoutLoad::info()); }, patience)) {
                                throw ScriptError("the blackout never lifted");

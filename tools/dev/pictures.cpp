@@ -5,6 +5,7 @@
 
 #include "assetc/command.h"
 #include "assetc/image.h"
+#include "core/parents.h"
 #include "dev/script.h"
 
 namespace {
@@ -36,6 +37,10 @@ int draw_room(const Command::Arguments& arguments) {
   Driver driver({}, ignored);
   Game& game = driver.game();
   game.world().enter(room);
+  // The camera keeps the band of a narrow room on the hero: an unseen stand-in, moved a view at a time, leads it
+  // down the room, as it leads the view along a wide one.
+  const Ref<parPlayer> stand_in = game.world().create<parPlayer>(0, 0);
+  stand_in.get()->visible = false;
   // The game keeps its surface the size of a screen, so the room is drawn a view at a time and pieced together.
   Surface whole(room->width(), room->height());
   View& view = game.world().view;
@@ -47,6 +52,10 @@ int draw_room(const Command::Arguments& arguments) {
       const int y = std::min(top, std::max(0, room->height() - step_y));
       view.x = x;
       view.y = y;
+      if (parPlayer* leader = stand_in.get()) {
+        leader->x = x + step_x / 2.0;
+        leader->y = y + step_y / 2.0;
+      }
       view.follow = {};
       game.frame();
       // A room narrower than the view is shown centred in it.

@@ -500,6 +500,7 @@ class Search {
     }
     for (Instance* block : broken) {
       report_.broken.push_back(place_of(*block));
+      if (block->is(objOneWay::info())) report_.one_way_opened = true;
       world_.remove(*block);
     }
     return !broken.empty();
@@ -579,7 +580,13 @@ class Search {
 
 std::vector<RoomSearch> search_room(Room room, const std::vector<Place>& arrivals, Upgrades owned,
                                     const std::vector<ProofDoor>& doorways) {
-  return Search(room, arrivals, owned, doorways).run();
+  std::vector<RoomSearch> joint = Search(room, arrivals, owned, doorways).run();
+  // A one-way wall opened from its own side stands whole for an arrival on the other that never comes round to it:
+  // where one is opened, each arrival is searched alone.
+  if (arrivals.size() < 2 || !joint.front().one_way_opened) return joint;
+  std::vector<RoomSearch> each;
+  for (const Place at : arrivals) each.push_back(Search(room, {at}, owned, doorways).run().front());
+  return each;
 }
 
 std::vector<Place> arrivals_into(Room room) {

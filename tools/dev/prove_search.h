@@ -82,6 +82,7 @@ struct RoomSearch {
   std::vector<Place> dead_ends;      // where he can stand but no door can be reached from
   std::vector<Place> leaks;          // the tiles where he leaves the room but by a door
   std::vector<Place> broken;         // blocks he broke or opened
+  bool one_way_opened = false;       // whether one of them was a one-way wall
   int places = 0;                    // standing and clinging places found
   long frames = 0;                   // frames of the hero's code run
 };

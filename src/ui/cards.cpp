@@ -1,0 +1,265 @@
+#include "ui/cards.h"
+
+#include <algorithm>
+
+#include "assets/fonts.h"
+#include "assets/sounds.h"
+#include "assets/sprites/effects/effects.h"
+#include "assets/sprites/screens/cards.h"
+#include "core/display/shutters.h"
+#include "core/helpers.h"
+#include "core/music.h"
+#include "ui/panel_menus.h"
+
+OBJECT_TYPE(objCardsMenu);
+OBJECT_TYPE(objCardsMenuNoSelection);
+
+const std::array<Card, card_count> card_table{{
+    {&Globals::knife_card, "knife_card", "Knife Card", 500,
+     "Triples the amount of knives thrown using the Knife subweapon."},
+    {&Globals::axe_card, "axe_card", "Axe Card", 500, "Increases the area covered by the Axe subweapon."},
+    {&Globals::holywater_card, "holywater_card", "Holy Water Card", 500,
+     "The Holy Water subweapon gains a trailing effect."},
+    {&Globals::bible_card, "bible_card", "Bible Card", 500, "Increases the area covered by the Bible subweapon."},
+    {&Globals::boomerang_card, "boomerang_card", "Boomerang Card", 500,
+     "Slows the effect of the Boomerang subweapon, allowing more damage to accumulate."},
+    {&Globals::rosary_card, "rosary_card", "Rosary Card", 1000, "Widens the area covered by the Rosary subweapon."},
+    {&Globals::watch_card, "watch_card", "Stopwatch Card", 1000, "Doubles the effect time of the Stopwatch subweapon."},
+    {&Globals::laurel_card, "laurel_card", "Laurel Card", 1000,
+     "Doubles the amount of healing by the Laurel subweapon."},
+    {&Globals::healingstrike_card, "healingstrike_card", "Healing Strike Card", 750,
+     "Every few successful whip strikes, HP is healed by 1."},
+    {&Globals::cardiacstrike_card, "cardiacstrike_card", "Cardiac Strike Card", 750,
+     "Every successful strike of the whip drops a heart."},
+    {&Globals::heartdiscount_card, "heartdiscount_card", "Heart Discount Card", 750,
+     "Reduces the heart cost of subweapons."},
+    {&Globals::critical_card, "critical_card", "Critical Card", 250,
+     "Adds a chance for all weapons to deal critical hits and reveals damage values."},
+    {&Globals::blazingsteps_card, "blazingsteps_card", "Blazing Stride Card", 1000,
+     "A trail of flames will appear in the user's footsteps."},
+    {&Globals::phaseslide_card, "phaseslide_card", "Heavy Boots Card", 1500,
+     "Negates the effects of knockback when damaged."},
+    {&Globals::meteordash_card, "meteordash_card", "Meteor Dash Card", 1000,
+     "Adds offensive capability to the Dash. Requires an additional ability."},
+    {&Globals::arsenalswap_card, "arsenalswap_card", "Corpse Run Card", 125,
+     "Allows one chance to obtain lost money after a death."},
+    {&Globals::kinship_card, "kinship_card", "Kinship Card", 2000, "Summons a familiar to attack enemies."},
+    {&Globals::cursed_card, "cursed_card", "Cursed Card", 250,
+     "All damage is fatal and subweapons cost twice as many hearts, but enemies drop 3 times as much money.",
+     "All damage is fatal and subweapons cost twice as many hearts, but enemies drop 3x as much cash."},
+}};
+
+int& card_state(int index) { return global.*card_table[std::size_t(index)].state; }
+
+int equipped_cards() {
+  int count = 0;
+  for (int index = 0; index < card_count; ++index) count += equipped(card_state(index)) ? 1 : 0;
+  return count;
+}
+
+std::string card_message(int index) {
+  const Card& card = card_table[std::size_t(index)];
+  if (card_state(index) == card_not_owned) return "??????\n";
+  return std::string(card.name) + "\n" + std::string(card.text);
+}
+
+void card_messages(objCardsMenu& screen) {
+  for (int index = 0; index < card_count; ++index) screen.text_of(index) = card_message(index);
+}
+
+namespace {
+
+constexpr double screen_depth = -999999;
+constexpr int shade_frame = 4;
+constexpr int per_row = 9;
+constexpr int last_card = card_count - 1;
+
+// Where things stand from the layout's top-left corner.
+constexpr double cards_left = 20;
+constexpr double card_step = 40;
+constexpr double top_row_y = 24;
+constexpr double bottom_row_y = 80;
+constexpr double title_y = 8;
+constexpr double active_y = 144;
+constexpr double text_y = 160;
+constexpr int text_wrap = 384;
+constexpr int line_height = 9;
+
+using TextField = std::string objCardsMenu::*;
+using StatusField = int objCardsMenu::*;
+constexpr std::array<TextField, card_count> text_fields{
+    &objCardsMenu::knife_string,         &objCardsMenu::axe_string,           &objCardsMenu::holywater_string,
+    &objCardsMenu::bible_string,         &objCardsMenu::boomerang_string,     &objCardsMenu::rosary_string,
+    &objCardsMenu::stopwatch_string,     &objCardsMenu::laurel_string,        &objCardsMenu::healingstrike_string,
+    &objCardsMenu::cardiacstrike_string, &objCardsMenu::heartdiscount_string, &objCardsMenu::critical_string,
+    &objCardsMenu::blazingstride_string, &objCardsMenu::phaseslide_string,    &objCardsMenu::meteordash_string,
+    &objCardsMenu::arsenalswap_string,   &objCardsMenu::kinship_string,       &objCardsMenu::cursed_string,
+};
+constexpr std::array<StatusField, card_count> status_fields{
+    &objCardsMenu::knife_status,         &objCardsMenu::axe_status,           &objCardsMenu::holywater_status,
+    &objCardsMenu::bible_status,         &objCardsMenu::boomerang_status,     &objCardsMenu::rosary_status,
+    &objCardsMenu::stopwatch_status,     &objCardsMenu::laurel_status,        &objCardsMenu::healingstrike_status,
+    &objCardsMenu::cardiacstrike_status, &objCardsMenu::heartdiscount_status, &objCardsMenu::critical_status,
+    &objCardsMenu::blazingstride_status, &objCardsMenu::phaseslide_status,    &objCardsMenu::meteordash_status,
+    &objCardsMenu::arsenalswap_status,   &objCardsMenu::kinship_status,       &objCardsMenu::cursed_status,
+};
+
+int face_of(int index) {
+  switch (card_state(index)) {
+    case card_equipped: return index;
+    case card_owned: return card_face_owned;
+    default: return card_face_unknown;
+  }
+}
+
+void centred(double x, double y, Color outline, Color fill, std::string_view text) {
+  canvas.halign = HAlign::center;
+  draw_text_outline(x, y, outline, fill, text);
+  canvas.halign = HAlign::left;
+}
+
+}  // namespace
+
+void draw_shaded_last_frame(GameObject& self, const Picture& picture) {
+  self.scrViewData();
+  draw_last_frame(picture);
+  canvas.sprite_tiled_area(sprSpriteShutters, shade_frame, self.xview, self.yview, self.xview, self.yview,
+                           self.xview + self.wview - 1, self.yview + self.hview - 1);
+}
+
+std::string& objCardsMenu::text_of(int index) { return this->*text_fields[std::size_t(index)]; }
+int& objCardsMenu::status_of(int index) { return this->*status_fields[std::size_t(index)]; }
+
+void objCardsMenu::on_create() {
+  deactivate();
+  bitsound(sndPickupHeart);
+  scrControls();
+  world().create<objFadeInShutter>(x, y);
+  can_change = true;
+  for (int index = 0; index < card_count; ++index) {
+    text_of(index) = "??????\n";
+    status_of(index) = 0;
+  }
+  selection = 0;
+  turned_off = false;
+  active_cards = equipped_cards();
+  depth = screen_depth;
+}
+
+// Up and down jump a row of nine, and stop at the first or the last card; left and right run on from one row's
+// end into the other.
+void objCardsMenu::move_cursor() {
+  scrControls();
+  const auto move = [&](bool pressed, bool room_to_move, int by) {
+    if (!pressed || !room_to_move) return;
+    selection += by;
+    bitsound(sndWeaponWhip);
+  };
+  move(kUpTap, selection > 0, -per_row);
+  move(kDownTap, selection < last_card, per_row);
+  selection = std::clamp(selection, 0, last_card);
+  move(kLeftTap, selection > 0, -1);
+  move(kRightTap, selection < last_card, 1);
+}
+
+void objCardsMenu::on_begin_step() {
+  move_cursor();
+  equip_or_put_away();
+}
+
+void objCardsMenu::equip_or_put_away() {
+  int& state = card_state(selection);
+  if (kAccept && state == card_equipped) {
+    state = card_owned;
+    --active_cards;
+    bitsound(sndMenuSelect);
+    turned_off = true;
+  }
+  if (kAccept && !turned_off && state == card_owned && active_cards < card_limit) {
+    state = card_equipped;
+    ++active_cards;
+    bitsound(sndMenuSelect);
+  }
+  turned_off = false;
+}
+
+void objCardsMenu::on_step() {
+  const int state = card_state(selection);
+  if (kAccept && state == card_not_owned) bitsound(sndMenuReject);
+  if (kAccept && active_cards >= card_limit && state == card_owned) bitsound(sndMenuReject);
+  if (kCancel || kPause) ask_to_leave();
+}
+
+void objCardsMenu::on_end_step() {
+  card_messages(*this);
+  list_string = true;
+  active_string = "Active Cards: " + std::to_string(active_cards) + "/3";
+  card_string = text_of(selection);
+  for (int index = 0; index < card_count; ++index) status_of(index) = face_of(index);
+}
+
+void objCardsMenu::on_alarm(int number) {
+  if (number == 0) world().destroy(*this);
+}
+
+void objCardsMenu::on_destroy() {
+  world().activate_all();
+  bitsound(sndPickupHeart);
+  world().create<objFadeOutShutter>(x, y);
+}
+
+void objCardsMenu::on_draw() {
+  depth = screen_depth;
+  nes_colors();
+  draw_shaded_last_frame(*this, global.screen_sprite);
+  const Vec middle = layout.begin(*this);
+  const double left = middle.x - SafeAreaLayout::width / 2;
+  const double top = middle.y - SafeAreaLayout::height / 2;
+  canvas.sprite(sprCardsPanel, 0, middle.x, middle.y);
+  if (list_string) {
+    for (int index = 0; index < card_count; ++index) {
+      const double card_x = left + cards_left + card_step * (index % per_row);
+      const double card_y = top + (index < per_row ? top_row_y : bottom_row_y);
+      canvas.sprite(sprCards, status_of(index), card_x, card_y);
+      if (index == selection) canvas.sprite(sprCardSelector, 0, card_x, card_y);
+    }
+  }
+  canvas.font = fntMessage;
+  canvas.valign = VAlign::top;
+  if (can_change) {
+    centred(middle.x, top + title_y, color::white, nes_yellow, "-Enchanted Cards-");
+  } else {
+    centred(middle.x, top + title_y, color::white, nes_red, "-Cards must be equipped at a Save Point!-");
+  }
+  centred(middle.x, top + active_y, color::black, nes_yellow, active_string);
+  canvas.halign = HAlign::center;
+  canvas.color = color::white;
+  canvas.rich_text(middle.x, top + text_y, card_string, TextBox{.wrap_width = text_wrap, .line_spacing = line_height});
+  canvas.halign = HAlign::left;
+  layout.end();
+}
+
+// ---- Looked at from the pause menu ----
+
+void objCardsMenuNoSelection::on_create() {
+  objCardsMenu::on_create();
+  can_change = false;
+  can_leave = false;
+  scrControls();
+  world().create<objFadeInShutter>(x, y);
+}
+
+void objCardsMenuNoSelection::on_begin_step() {
+  move_cursor();
+  if (kAccept) bitsound(sndMenuReject);
+}
+
+void objCardsMenuNoSelection::on_step() {
+  if (kCancel || (kPause && can_leave)) ask_to_leave();
+  can_leave = true;
+}
+
+void objCardsMenuNoSelection::on_destroy() {
+  bitsound(sndPickupHeart);
+  world().create<objPauseMenu>(x, y)->selection = 2;
+}
