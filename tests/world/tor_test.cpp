@@ -1,5 +1,6 @@
 // The Torture Lab played through its real doors: into the crown tower's store for the slide and back out, and, with
-// the claws, from the lookout down through the laboratories, and from the save room to the altar's shut gates.
+// the claws, from the lookout down through the laboratories, and from the save room to the altar, where the Golem
+// shuts its gates until it falls.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -82,7 +83,7 @@ TEST(TorTest, WithTheClawsTheLabLeadsFromTheLookoutDownToTheWestStairWell) {
   ASSERT_EQ(play.room(), "torWestStairwell");
 }
 
-TEST(TorTest, TheSaveRoomKeepsTheLabAndTheChapelEndsAtTheAltarsShutGates) {
+TEST(TorTest, TheSaveRoomKeepsTheLabAndTheGolemHoldsTheAltarUntilItFalls) {
   CastleWalk play;
   begin_with_claws(play);
   play.driver().run_line("room torEastStairwell 40 112");
@@ -107,8 +108,19 @@ TEST(TorTest, TheSaveRoomKeepsTheLabAndTheChapelEndsAtTheAltarsShutGates) {
   ASSERT_EQ(play.room(), "torCursedAltar");
   EXPECT_NEAR(play.hero().x, 352, 12);
   EXPECT_EQ(play.hero().y, 176);
-  // Shut in before the altar: the gates stand between each door and the floor, at every height he can reach.
+  // The Golem sleeps before the altar with the gates parked out of the way, until he has passed the gate and come
+  // near; then the gates stand between each door and the floor, at every height he can reach.
+  EXPECT_EQ(play.world().count(types::objGate), 2);
+  for (const Instance* gate : play.world().all(types::objGate)) EXPECT_LT(gate->x, 0);
+  ASSERT_TRUE(play.wake(types::objSpawnerGolem, 200)) << play.hero().x;
   EXPECT_TRUE(play.shut_in());
+  // Beaten, it opens the arena for good, and he walks on to the hall beyond.
+  ASSERT_TRUE(play.beat(types::objBossGolem, types::objSpawnerGolem));
+  EXPECT_EQ(play.world().count(types::objGate), 0);
+  EXPECT_EQ(global.savedata["bestiary_boss2"].number(), 1);
+  ASSERT_TRUE(play.walk({{40}}));
+  ASSERT_TRUE(play.leave(-1));
+  EXPECT_EQ(play.room(), "conConnectionHallD");
 }
 
 }  // namespace
