@@ -49,22 +49,41 @@ TEST(TorTest, TheTowersFootClimbsFromTheHallThroughAHatchOverheadToTheStoresDoor
   if (HasFatalFailure()) return;
   ASSERT_EQ(play.room(), "torCrownTower");
   play.whip = false;
-  // Up the stair of iron stages from the hall's door to the hatch under the store's landing.
+  const auto at = [&] { return std::to_string(play.hero().x) + ", " + std::to_string(play.hero().y); };
+  // Up the stair of iron stages from the hall's door.
   // Onto the first stage, then straight up and over onto the next, above the way under it to the aqueduct hall.
-  ASSERT_TRUE(play.walk({{60}})) << play.hero().x << ", " << play.hero().y;
+  ASSERT_TRUE(play.walk({{60}})) << at();
   for (int frames = 0; frames < 60; ++frames) {
     play.frame(frames < 20 ? "" : frames < 34 ? "jump" : frames < 46 ? "right jump" : "right");
   }
-  ASSERT_TRUE(play.walk({{248}})) << play.hero().x << ", " << play.hero().y;
-  EXPECT_EQ(play.world().count(types::objBlockNormal), 2);
-  // Under the landing: the hatch of loose stones overhead gives way to the whip aimed up, and he climbs through.
-  global.whip_aim = true;
-  for (const double under : {248.0, 262.0}) {
-    ASSERT_TRUE(play.walk({{under}}));
-    for (int frames = 0; frames < 40; ++frames) play.frame(frames % 20 < 2 ? "up attack" : "up");
+  // On up to the stage under the low gallery, back over the gap to the stage beside it, and up into the gallery.
+  ASSERT_TRUE(play.walk({{184}})) << at();
+  for (int frames = 0; frames < 90; ++frames) {
+    play.frame(play.hero().x > 136 ? (frames < 24 ? "left jump" : "left") : frames < 24 ? "jump" : "");
   }
+  for (int frames = 0; frames < 90; ++frames) play.frame(frames < 3 ? "jump" : frames < 24 ? "right jump" : "right");
+  ASSERT_TRUE(play.walk({{250}})) << at();
+  ASSERT_EQ(play.hero().y, 528) << "at the end of the low gallery";
+  EXPECT_EQ(play.world().count(types::objBlockNormal), 2);
+  // The plain whip, swung standing and at the top of every jump the gallery allows, falls short of the stones.
+  for (int frames = 0; frames < 240; ++frames) {
+    const int beat = frames % 40;
+    play.frame(beat < 10 ? "jump" : beat < 12 ? "jump attack" : beat == 30 ? "attack" : beat == 31 ? "up attack" : "");
+  }
+  EXPECT_EQ(play.world().count(types::objBlockNormal), 2);
+  // Aimed up, the whip breaks the nearer stone over the gallery's ceiling.
+  global.whip_aim = true;
+  for (int frames = 0; frames < 40; ++frames) play.frame(frames % 20 < 2 ? "up attack" : "up");
+  EXPECT_EQ(play.world().count(types::objBlockNormal), 1);
+  // Out of the gallery onto the stage beside it, up into the upper gallery and into the hatch, where the far stone
+  // lies at his feet; whipped crouching, it gives way and he drops to the landing and the store's door.
+  ASSERT_TRUE(play.walk({{120}, {200}})) << at();
+  ASSERT_TRUE(play.walk({{264, Leg::drop}})) << at();
+  for (int frames = 0; frames < 20; ++frames) play.frame("");
+  EXPECT_EQ(play.hero().y, 480) << "in the hatch";
+  for (int frames = 0; frames < 40; ++frames) play.frame(frames % 20 < 2 ? "down attack" : "down");
   EXPECT_EQ(play.world().count(types::objBlockNormal), 0);
-  ASSERT_TRUE(play.walk({{300}, {370}})) << play.hero().x << ", " << play.hero().y;
+  ASSERT_TRUE(play.walk({{300}, {370}})) << at();
   ASSERT_TRUE(play.leave(1));
   EXPECT_EQ(play.room(), "torCrownDepot");
 }
