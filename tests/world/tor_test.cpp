@@ -83,8 +83,13 @@ TEST(TorTest, TheTowersFootClimbsFromTheHallThroughAHatchOverheadToTheStoresDoor
   EXPECT_EQ(play.hero().y, 480) << "in the hatch";
   for (int frames = 0; frames < 40; ++frames) play.frame(frames % 20 < 2 ? "down attack" : "down");
   EXPECT_EQ(play.world().count(types::objBlockNormal), 0);
-  ASSERT_TRUE(play.walk({{300}, {370}})) << at();
-  ASSERT_TRUE(play.leave(1));
+  // Down the shaft beneath the hatch, along the passage at its foot, and up out of it before the drop beyond.
+  for (int frames = 0; frames < 200 && play.hero().x < 310; ++frames) {
+    play.frame(play.hero().y > 570 || play.hero().x < 272 ? "right" : "");
+  }
+  ASSERT_EQ(play.hero().y, 576) << at();
+  for (int frames = 0; frames < 24; ++frames) play.frame(frames < 4 ? "jump" : "right jump");
+  ASSERT_TRUE(play.leave(1)) << at();
   EXPECT_EQ(play.room(), "torCrownDepot");
 }
 
