@@ -14,7 +14,7 @@ class objBossFrankie : public Boss {
 
  public:
   enum State { CHILL, PACE, CHARGE, POUND, FLAME, THROW, PUNCH };
-  static constexpr std::array cycle{CHILL, PUNCH, PACE,   CHARGE, CHILL, THROW,  CHARGE, POUND,
+  static constexpr std::array cycle{CHILL, PUNCH,  PACE,  CHARGE, CHILL,  THROW, CHARGE, POUND,
                                     CHILL, CHARGE, FLAME, PACE,   CHARGE, THROW, POUND};
 
   double walkspeed = 1.2;

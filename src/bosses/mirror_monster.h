@@ -12,17 +12,17 @@ class objBossMirrorMonster : public Boss {
 
  public:
   enum State { IDLE, PACE, HOP, WHIP, SUB };
-  static constexpr std::array cycle{HOP, IDLE,  PACE, WHIP, PACE, WHIP, IDLE, SUB,
-                                    PACE, HOP, WHIP, IDLE, PACE, SUB,  WHIP};
+  static constexpr std::array cycle{HOP,  IDLE, PACE, WHIP, PACE, WHIP, IDLE, SUB,
+                                    PACE, HOP,  WHIP, IDLE, PACE, SUB,  WHIP};
 
   double walk_accel = 0.25;
   double walk_deccel = 0.75;
   double walkspeed = 1.75;
   double jumpspeed = 4.75;
-  double safe_distance = 40;  // how far off it keeps, and how far a knife is worth throwing
-  int whip_counter = 0;       // frames the whip has been held out
+  double safe_distance = 40;           // how far off it keeps, and how far a knife is worth throwing
+  int whip_counter = 0;                // frames the whip has been held out
   const TypeInfo* sub_item = nullptr;  // what it will throw
-  double dest_x = 0;          // where it walks to
+  double dest_x = 0;                   // where it walks to
 
   void on_create() override;
   // It keeps fighting while hurt.
