@@ -1,7 +1,6 @@
 // The Creature: its waking, every state of its script in both phases with the fire, bottles and rubble of each,
 // the bursts of waves that a broken bottle sends whatever broke it, and the rain a pound shakes loose; then the
-// fight won through the real whip, the arena opened and never fought again; and a hero of that point of the castle
-// who lives through its charge, its fire, its waves and its rubble.
+// fight won through the real whip, the arena opened and never fought again.
 #include <algorithm>
 #include <cmath>
 #include <set>
