@@ -212,3 +212,45 @@ TEST_F(MirrorTest, TheWhipBeatsItTheArenaOpensAndTheFightNeverComesBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hero of that point of the castle, with the Leap Stone and the Frost Whip, lives through the double's level lash,
+// drawn back and held out at full length: he keeps out of its reach, and when a wall at his back leaves him nowhere
+// to go he leaps over the double to the open side before it swings. Only a level lash can touch him, so that it is
+// measured alone.
+TEST_F(MirrorTest, ALevelLashMissesAHeroWhoKeepsOutOfItsReach) {
+  Ref<Mirror> mirror = released();
+  ASSERT_TRUE(mirror);
+  global.slide = global.walljump = global.dubble_jump = global.morningstar = global.flame_whip = global.ice_whip = true;
+  int swings = 0;
+  int hurts = 0;
+  bool was_hurting = false;
+  int over = 0;  // the way of a leap over it
+  for (int frames = 0; frames < 12000 && mirror; ++frames) {
+    for (Instance* one : world().all(parEnemy::info())) {
+      if (!one->is(objBossMirrorWhip::info()) && !one->is(Mirror::info())) world().remove(*one);
+    }
+    const bool swinging = mirror->AI == Mirror::WHIP;
+    if (swinging && mirror->counter == 1) ++swings;
+    const bool level = swinging && mirror->sprite_index.name() == "sprMirrorWhip";
+    if (!level) hero().i_frames = 2;
+    const double apart = hero().x - mirror->x;
+    const bool cornered = apart > 0 ? hero().x > 320 : hero().x < 80;
+    std::string move;
+    if (std::fabs(apart) < 90 && !cornered) move = apart > 0 ? "right" : "left";
+    // Cornered, he leaps over it to the open side.
+    if (cornered && std::fabs(apart) < 90) over = apart > 0 ? -1 : 1;
+    if (over != 0) move = std::string(hero().on_ground() && !cornered ? "" : "jump ") + (over > 0 ? "right" : "left");
+    if (over != 0 && hero().on_ground() && !cornered && std::fabs(apart) >= 90) over = 0;
+    run("hold " + move);
+    step();
+    if (level && hero().hurting && !was_hurting) ++hurts;
+    was_hurting = hero().hurting;
+    global.hp = global.hp_max;
+  }
+  EXPECT_GE(swings, 20);
+  EXPECT_EQ(hurts, 0);
+}
+
+}  // namespace
