@@ -232,8 +232,8 @@ TEST_F(MirrorTest, ALevelLashMissesAHeroWhoKeepsOutOfItsReach) {
       if (!one->is(objBossMirrorWhip::info()) && !one->is(Mirror::info())) world().remove(*one);
     }
     const bool swinging = mirror->AI == Mirror::WHIP;
-    if (swinging && mirror->counter == 1) ++swings;
     const bool level = swinging && mirror->sprite_index.name() == "sprMirrorWhip";
+    if (level && mirror->counter == 1) ++swings;
     if (!level) hero().i_frames = 2;
     const double apart = hero().x - mirror->x;
     const bool cornered = apart > 0 ? hero().x > 320 : hero().x < 80;
@@ -249,7 +249,7 @@ TEST_F(MirrorTest, ALevelLashMissesAHeroWhoKeepsOutOfItsReach) {
     was_hurting = hero().hurting;
     global.hp = global.hp_max;
   }
-  EXPECT_GE(swings, 20);
+  EXPECT_GE(swings, 12) << "level lashes";
   EXPECT_EQ(hurts, 0);
 }
 
