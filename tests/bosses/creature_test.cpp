@@ -1,6 +1,7 @@
 // The Creature: its waking, every state of its script in both phases with the fire, bottles and rubble of each,
 // the bursts of waves that a broken bottle sends whatever broke it, and the rain a pound shakes loose; then the
-// fight won through the real whip, the arena opened and never fought again.
+// fight won through the real whip, the arena opened and never fought again; and a charge leapt by a hero of that
+// point of the castle.
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -182,6 +183,73 @@ TEST_F(CreatureTest, TheWhipBeatsItTheArenaOpensAndTheFightNeverComesBack) {
   EXPECT_FALSE(exists(objSpawnerFrankie::info()));
   EXPECT_FALSE(exists(Creature::info()));
   EXPECT_FALSE(global.boss_music);
+}
+
+}  // namespace
+
+namespace {
+
+// A hero of that point of the castle (the claws, the Leap Stone and the morning star) lives through the Creature's
+// charge: he keeps his distance, leaps twice, straight up, timed so that his feet are above its head as it comes,
+// and crosses over it only while they are. Only the charge can touch him, so that it is measured alone.
+class CreatureDodgeTest : public CreatureTest {
+ protected:
+  // How far off a charge will be once a double leap begun now has his feet above its head: 32 frames on, of which
+  // those after its aim run it at him at 2 px a frame.
+  static double near_when_up(double apart, int counter) {
+    constexpr int up_after = 32;
+    const int running_from = std::max(0, 61 - counter);
+    return apart - 2 * std::max(0, up_after - running_from);
+  }
+};
+
+TEST_F(CreatureDodgeTest, ItsChargeMissesAHeroWhoLeapsItTwice) {
+  constexpr double head = 40;  // its head above its y
+  constexpr double feet = 15;  // his feet below his y
+  Ref<Creature> creature = released();
+  ASSERT_TRUE(creature);
+  global.walljump = global.dubble_jump = global.morningstar = true;
+  int charges = 0;
+  int hurts = 0;
+  bool was_hurting = false;
+  int leap = 0;      // frames into a leap
+  int over = 0;      // the way across it
+  int released = 0;  // the frame of the leap on which he let go of the jump, to press it again
+  for (int frames = 0; frames < 15000 && creature; ++frames) {
+    for (Instance* one : world().all(parEnemy::info())) {
+      if (!one->is(Creature::info())) world().remove(*one);
+    }
+    const double apart = hero().x - creature->x;
+    const bool charge = creature->AI == Creature::CHARGE;
+    const bool running = charge && creature->counter > 60;
+    const bool at_him = (apart > 0) == (creature->image_xscale > 0);
+    if (charge && creature->counter == 61) ++charges;
+    std::string move;
+    if (leap > 0) {
+      ++leap;
+      if (released == 0 && leap > 4 && hero().yspeed >= 0) released = leap;
+      move = leap == released ? "" : "jump";
+      const bool above = hero().y + feet < creature->y - head - 2;
+      if (released != 0 && leap > released && above) move += over > 0 ? " right" : " left";
+      if (hero().on_ground() && leap > 4) leap = released = 0;
+    } else if (charge && creature->counter >= 29 && at_him && hero().on_ground() &&
+               near_when_up(std::fabs(apart), creature->counter) <= 30) {
+      leap = 1;
+      over = apart > 0 ? -1 : 1;
+      move = "jump";
+    } else if (std::fabs(apart) < 120 && !charge) {
+      const bool go_right = apart > 0 ? hero().x < 320 : hero().x < 80;
+      move = go_right ? "right" : "left";
+    }
+    if (!running) hero().i_frames = 2;
+    run("hold " + move);
+    step();
+    if (running && hero().hurting && !was_hurting) ++hurts;
+    was_hurting = hero().hurting;
+    global.hp = global.hp_max;
+  }
+  EXPECT_GE(charges, 8);
+  EXPECT_EQ(hurts, 0);
 }
 
 }  // namespace
