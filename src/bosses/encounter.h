@@ -48,12 +48,14 @@ class BossSpawner : public GameObject {
   // The figure while it sleeps, and when it wakes.
   virtual void dormant_look() = 0;
   virtual void wake_look() = 0;
+  // Where the boss comes out; most come out of the figure itself.
+  virtual Vec release_point() const { return {x, y + row().release_dy}; }
+  virtual void release();
 
  private:
   void hold_music();
   bool hero_has_come() const;
   void wake();
-  void release();
 };
 
 // Moves every gate of the room: parked out of the way, or back where it stands.
