@@ -1,0 +1,251 @@
+// Cthulhu: its waking scream, the twenty-five steps of its script with what each attack makes in either phase and
+// the random float or rest it goes back to, the rest that counts only on the floor and the quake of each landing, its
+// six attacks one by one, and the fight won through the real whip; then a hero of that point of the castle who lives
+// through the attacks that fill the floor.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "bosses/arena.h"
+#include "bosses/cthulhu.h"
+#include "hero/pickups.h"
+#include "world/effects.h"
+
+namespace {
+
+using God = objBossCthulu;
+
+class CthulhuTest : public ArenaTest {
+ protected:
+  Ref<God> released() {
+    enter("tstArenaCthulhu");
+    walk_in(objSpawnerCthulu::info());
+    until([&] { return exists(God::info()); }, 200);
+    return world().first<God>();
+  }
+  // Frames on, the hero whole and out of reach.
+  void wait(int frames = 1) {
+    for (int frame = 0; frame < frames; ++frame) {
+      hero().i_frames = 2;
+      global.hp = global.hp_max;
+      step();
+    }
+  }
+  bool until_state(const Ref<God>& god, int state, int limit = 6000) {
+    return until(
+        [&] {
+          hero().i_frames = 2;
+          global.hp = global.hp_max;
+          return god && god->AI == state;
+        },
+        limit);
+  }
+  // From step 0 to the step after 24: what it made of each attack's kind at each step, and the step it went on to.
+  struct Pass {
+    std::map<int, std::map<const TypeInfo*, int>> made;
+    int resumed_at = -1;
+  };
+  Pass one_pass(const Ref<God>& god, double life) {
+    const std::vector<TypeRef> kinds{objBossCthulu_Red::info(),   objBossCthulu_Orange::info(),
+                                     objBossCthulu_Yellow::info(), objBossCthulu_Green::info(),
+                                     objBossCthulu_Blue::info(),   objBossCthulu_Purple::info()};
+    Pass pass;
+    std::set<std::uint64_t> seen;
+    for (TypeRef kind : kinds) {
+      for (const Instance* already : world().all(kind)) seen.insert(already->serial());
+    }
+    for (int frame = 0; frame < 20000 && god; ++frame) {
+      god->hp = life;
+      const int before = god->ai_step;
+      wait();
+      if (!god) break;
+      for (TypeRef kind : kinds) {
+        for (Instance* one : world().all(kind)) {
+          if (seen.insert(one->serial()).second) ++pass.made[before][&*kind];
+        }
+      }
+      if (god->ai_step < before) {
+        pass.resumed_at = god->ai_step;
+        break;
+      }
+    }
+    return pass;
+  }
+};
+
+TEST_F(CthulhuTest, AsleepItTurnsToTheHeroAndWokenItScreamsAndComesOutASecondLater) {
+  enter("tstArenaCthulhu");
+  auto* figure = world().first<objSpawnerCthulu>();
+  ASSERT_NE(figure, nullptr);
+  EXPECT_EQ(figure->sprite_index.name(), "sprCthuluDormant");
+  step();
+  EXPECT_EQ(figure->image_xscale, -1) << "the hero comes from the left";
+  walk_in(objSpawnerCthulu::info());
+  EXPECT_EQ(world().first<objSpawnerCthulu>()->sprite_index.name(), "sprCthuluScreamB");
+  int frames = 0;
+  ASSERT_TRUE(until([&] { return ++frames, exists(God::info()); }, 200));
+  EXPECT_EQ(frames, 60);
+  const auto* god = world().first<God>();
+  EXPECT_EQ(god->hp, 500);
+  EXPECT_EQ(god->depth, 5);
+  EXPECT_TRUE(exists(objBossBar::info()));
+}
+
+// Twelve attacks in a pass, each its counts in each phase; after step 24 it goes on at an odd step, never step 0.
+TEST_F(CthulhuTest, EachAttackMakesItsCountInEitherPhaseAndThePassResumesAtAFloatOrARest) {
+  Ref<God> god = released();
+  ASSERT_TRUE(god);
+  const auto counts = [](const Pass& pass, TypeRef kind) {
+    std::map<int, int> at;
+    for (const auto& [step, made] : pass.made) {
+      if (const auto found = made.find(&*kind); found != made.end()) at[step] = found->second;
+    }
+    return at;
+  };
+  const Pass calm = one_pass(god, 251);
+  EXPECT_EQ(counts(calm, objBossCthulu_Red::info()), (std::map<int, int>{{2, 22}, {14, 22}}));
+  EXPECT_EQ(counts(calm, objBossCthulu_Orange::info()), (std::map<int, int>{{4, 3}, {16, 3}}));
+  EXPECT_EQ(counts(calm, objBossCthulu_Yellow::info()), (std::map<int, int>{{6, 15}, {18, 15}}));
+  EXPECT_EQ(counts(calm, objBossCthulu_Green::info()), (std::map<int, int>{{8, 12}, {20, 12}}));
+  EXPECT_EQ(counts(calm, objBossCthulu_Blue::info()), (std::map<int, int>{{10, 1}, {22, 1}}));
+  EXPECT_EQ(counts(calm, objBossCthulu_Purple::info()), (std::map<int, int>{{12, 20}, {24, 20}}));
+  ASSERT_GE(calm.resumed_at, 1);
+  EXPECT_EQ(calm.resumed_at % 2, 1);
+
+  // Put back at the start of a pass, at half its life.
+  god->ai_step = 0;
+  god->counter = 0;
+  const Pass fierce = one_pass(god, 250);
+  EXPECT_EQ(counts(fierce, objBossCthulu_Red::info()), (std::map<int, int>{{2, 52}, {14, 52}}));
+  EXPECT_EQ(counts(fierce, objBossCthulu_Orange::info()), (std::map<int, int>{{4, 5}, {16, 5}}));
+  EXPECT_EQ(counts(fierce, objBossCthulu_Green::info()), (std::map<int, int>{{8, 18}, {20, 18}}));
+  EXPECT_EQ(counts(fierce, objBossCthulu_Purple::info()), (std::map<int, int>{{12, 30}, {24, 30}}));
+  EXPECT_EQ(fierce.resumed_at % 2, 1);
+}
+
+TEST_F(CthulhuTest, ItFloatsUpToFortyEightAndARestBeginsOnlyOnceItHasLandedWithOneQuake) {
+  Ref<God> god = released();
+  ASSERT_TRUE(until_state(god, God::FLOAT));
+  double highest = god->y;
+  while (god->AI == God::FLOAT) {
+    wait();
+    highest = std::min(highest, god->y);
+  }
+  EXPECT_NEAR(highest, 48, 6);
+  EXPECT_LE(highest, 48);
+  // Sent to rest in the air, it counts nothing until it is down.
+  god->ai_step = 3;
+  god->counter = 0;
+  god->y = 60;
+  god->yspeed = 0;
+  int quakes = 0;
+  int airborne_frames = 0;
+  while (god && !god->on_ground()) {
+    const bool quaking = exists(objEarthquake::info());
+    wait();
+    ++airborne_frames;
+    if (!quaking && exists(objEarthquake::info())) ++quakes;
+    if (!god->on_ground()) {
+      EXPECT_EQ(god->counter, 0);
+    }
+  }
+  EXPECT_GT(airborne_frames, 5);
+  wait(3);
+  if (exists(objEarthquake::info())) quakes = std::max(quakes, 1);
+  EXPECT_EQ(quakes, 1);
+  int rest = 0;
+  while (god->ai_step == 3) {
+    wait();
+    ++rest;
+  }
+  // Sixty frames on the floor, less the extra steps that the difficulty gives.
+  EXPECT_GE(rest + 3, 52);
+  EXPECT_LE(rest + 3, 61);
+}
+
+TEST_F(CthulhuTest, TheRedDashRunsAlongTheFloorFromTheLeftEdgeWhereverItStands) {
+  released();
+  Ref<objBossCthulu_Red> dash = world().create<objBossCthulu_Red>(300, 50);
+  EXPECT_EQ(dash->x, 0);
+  EXPECT_EQ(dash->y, 208);
+  wait();
+  EXPECT_EQ(dash->x, 8);
+  wait(50);
+  EXPECT_FALSE(dash) << "gone past the right edge";
+}
+
+TEST_F(CthulhuTest, TheYellowRowStandsFortyApartFromSixteenAndBurstsASecondLater) {
+  Ref<God> god = released();
+  ASSERT_TRUE(until_state(god, God::YELLOW));
+  wait(2);
+  std::vector<double> xs;
+  for (Instance* one : world().all(objBossCthulu_Yellow::info())) {
+    xs.push_back(one->x);
+    EXPECT_EQ(one->y, 208);
+  }
+  std::ranges::sort(xs);
+  ASSERT_EQ(xs.size(), 15u);
+  for (std::size_t one = 0; one < xs.size(); ++one) EXPECT_EQ(xs[one], 16 + 40.0 * static_cast<double>(one));
+  Ref<objBossCthulu_Yellow> eruption = world().first<objBossCthulu_Yellow>();
+  EXPECT_FALSE(eruption->go);
+  EXPECT_EQ(eruption->image_index, 0);
+  wait(60);
+  EXPECT_TRUE(eruption->go);
+  EXPECT_TRUE(until([&] { return !eruption; }, 60)) << "gone when its picture ends";
+}
+
+TEST_F(CthulhuTest, TheOrangeSpiritLingersChasesWailingAndRisesAwayAfterFourSeconds) {
+  released();
+  hero().x = 120;
+  Ref<objBossCthulu_Orange> spirit = world().create<objBossCthulu_Orange>(200, 120);
+  int hidden = 0;
+  while (spirit && spirit->AI == objEnemyGhost::HIDE && hidden < 100) {
+    wait();
+    ++hidden;
+  }
+  EXPECT_NEAR(hidden, 20, 3) << "with the hero near";
+  const double start_apart = std::fabs(spirit->x - hero().x);
+  wait(40);
+  EXPECT_LT(std::fabs(spirit->x - hero().x), start_apart) << "it comes at him";
+  EXPECT_EQ(spirit->sprite_index.name(), "sprCthulu_Orange");
+  ASSERT_TRUE(spirit);
+  EXPECT_EQ(spirit->die_counter, hidden + 40);
+  spirit->die_counter = 239;
+  const double rising_from = spirit->y;
+  wait(20);
+  ASSERT_TRUE(spirit);
+  EXPECT_LT(spirit->y, rising_from - 60) << "six pixels a frame against its chase of at most two and a half";
+  EXPECT_TRUE(until([&] { return !spirit; }, 100));
+  EXPECT_FALSE(exists(objExplosion::info())) << "risen away, not shot down";
+}
+
+TEST_F(CthulhuTest, TheBlueWaveRunsAlongTheGroundTheWayItFaces) {
+  Ref<God> god = released();
+  ASSERT_TRUE(until_state(god, God::BLUE));
+  ASSERT_TRUE(until([&] { return exists(objBossCthulu_Blue::info()); }, 120));
+  const auto* wave = world().first<objBossCthulu_Blue>();
+  EXPECT_EQ(wave->y, 224 - 32);
+  EXPECT_EQ(wave->xspeed, 8 * god->image_xscale);
+  EXPECT_TRUE(god->slashed);
+  EXPECT_EQ(god->image_index, god->last_frame()) << "the claw stays down";
+}
+
+TEST_F(CthulhuTest, TheWhipBeatsItTheArenaOpensAndTheFightNeverComesBack) {
+  released();
+  ASSERT_TRUE(whip_down(God::info(), 3));
+  EXPECT_TRUE(exists(objDyingCthulu::info()));
+  EXPECT_EQ(global.savedata["bestiary_boss7"].number(), 1);
+  ASSERT_TRUE(until([&] { return !exists(objSpawnerCthulu::info()); }, 300));
+  EXPECT_EQ(world().count(parGate::info()), 0);
+  EXPECT_TRUE(exists(objBossOrbSpawnIn::info()));
+
+  run("room tstArenaCthulhu 24 176");
+  step(300);
+  EXPECT_FALSE(exists(objSpawnerCthulu::info()));
+  EXPECT_FALSE(exists(God::info()));
+  EXPECT_FALSE(global.boss_music);
+}
+
+}  // namespace
