@@ -3,6 +3,7 @@
 // six attacks one by one, and the fight won through the real whip; then a hero of that point of the castle who lives
 // through the attacks that fill the floor.
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <map>
 #include <set>
@@ -10,6 +11,7 @@
 
 #include "bosses/arena.h"
 #include "bosses/cthulhu.h"
+#include "hero/whip.h"
 #include "hero/pickups.h"
 #include "world/effects.h"
 
@@ -246,6 +248,166 @@ TEST_F(CthulhuTest, TheWhipBeatsItTheArenaOpensAndTheFightNeverComesBack) {
   EXPECT_FALSE(exists(objSpawnerCthulu::info()));
   EXPECT_FALSE(exists(God::info()));
   EXPECT_FALSE(global.boss_music);
+}
+
+}  // namespace
+
+namespace {
+
+// A hero of that point of the castle: the slide, the claws, the second jump and the dash, and the frost whip.
+class CthulhuDodgeTest : public CthulhuTest {
+ protected:
+  void arm_him() {
+    global.slide = global.walljump = global.dubble_jump = global.dash = global.water_armor = true;
+    global.morningstar = global.ice_whip = true;
+    global.current_whip = whip_frost;
+  }
+  // One frame: under the attack any hurt counts, once as its knock-back begins; outside it nothing reaches him.
+  void frame(bool under_attack, const std::string& move) {
+    if (!under_attack) hero().i_frames = 2;
+    run("hold " + move);
+    step();
+    if (under_attack && hero().hurting && !was_hurting) {
+      ++hurts;
+      const auto* god = world().first<God>();
+      std::printf("HURT hero %.0f,%.0f ys %.2f move '%s' god %d/%d at %.0f,%.0f\n", hero().x, hero().y, hero().yspeed,
+                  move.c_str(), god ? god->AI : -1, god ? god->counter : -1, god ? god->x : 0, god ? god->y : 0);
+      for (Instance* one : world().all(parEnemy::info()))
+        if (std::fabs(one->x - hero().x) < 60 && std::fabs(one->y - hero().y) < 80)
+          std::printf("   near %s %.0f,%.0f\n", std::string(one->type().name).c_str(), one->x, one->y);
+    }
+    was_hurting = hero().hurting;
+    global.hp = global.hp_max;
+  }
+  // Toward x on foot, or nothing once within a few pixels.
+  std::string toward(double to_x, double near = 3) {
+    if (std::fabs(hero().x - to_x) <= near) return "";
+    return hero().x < to_x ? "right" : "left";
+  }
+  // Away from x, but not into a wall.
+  std::string away_from(double from_x) {
+    const bool go_left = hero().x > from_x ? hero().x > 300 : hero().x > 100;
+    return go_left ? "left" : "right";
+  }
+  int hurts = 0;
+  bool was_hurting = false;
+};
+
+constexpr double left_wall = 72;
+constexpr double right_wall = 328;
+
+// The red dashes fill the floor for a second and a half. While the god chuckles he goes to the wall away from it;
+// as the first dash comes he jumps, jumps again and clings to the wall, sliding down it slowly until the last has
+// passed beneath him.
+TEST_F(CthulhuDodgeTest, TheRedDashesPassBeneathAHeroWhoClimbsTheWall) {
+  Ref<God> god = released();
+  ASSERT_TRUE(god);
+  arm_him();
+  int attacks = 0;
+  int jumps = 0;
+  double wall = left_wall;
+  bool was_red = false;
+  for (int frames = 0; frames < 30000 && attacks < 4 && god; ++frames) {
+    const bool red = god->AI == God::RED;
+    if (red && !was_red) ++attacks;
+    was_red = red;
+    const bool dashes = world().exists(objBossCthulu_Red::info());
+    // Until the dashes come, beyond their reach, he keeps to the wall farther from the god.
+    // While it chuckles he keeps to his own side of it, unless it stands too near that wall.
+    if (!red && !dashes) wall = god->x > 200 ? left_wall - 8 : right_wall + 8;
+    if (red && !dashes && hero().on_ground()) {
+      const bool own_left = hero().x < god->x;
+      const bool room = own_left ? god->x - left_wall > 56 : right_wall - god->x > 56;
+      wall = own_left == room ? left_wall - 8 : right_wall + 8;
+    }
+    std::string move = toward(wall);
+    if (red || dashes) {
+      const std::string to_wall = wall < 200 ? "left" : "right";
+      double nearest = -1000;
+      for (Instance* dash : world().all(objBossCthulu_Red::info())) nearest = std::max(nearest, dash->x);
+      const bool coming = nearest > hero().x - 90 && nearest < hero().x;
+      move = to_wall;
+      if (hero().on_ground() && !coming && !dashes) {
+        move = toward(wall);
+        jumps = 0;
+      } else if (jumps == 0 && hero().on_ground() && coming) {
+        jumps = 1;
+      } else if (jumps == 1 && hero().yspeed >= 0) {
+        jumps = 2;  // let go at the top of the first jump...
+      } else if (jumps == 2) {
+        jumps = 3;  // ...and jump again
+      }
+      if (jumps == 1 || jumps == 3) move += " jump";  // held, for the whole height
+      if (jumps == 3 && hero().yspeed >= 0) jumps = 4;
+    }
+    frame(red || dashes, move);
+  }
+  EXPECT_GE(attacks, 4);
+  EXPECT_EQ(hurts, 0);
+}
+
+// The eruptions stand forty pixels apart and burst a second after they glow: he steps to the middle of the nearest
+// gap away from the god and waits there.
+TEST_F(CthulhuDodgeTest, TheYellowEruptionsMissAHeroWhoStandsBetweenThem) {
+  Ref<God> god = released();
+  ASSERT_TRUE(god);
+  arm_him();
+  int rows = 0;
+  bool was_yellow = false;
+  double gap = 0;
+  for (int frames = 0; frames < 40000 && rows < 4 && god; ++frames) {
+    const bool yellow = god->AI == God::YELLOW;
+    if (yellow && !was_yellow) ++rows;
+    was_yellow = yellow;
+    for (Instance* spirit : world().all(objBossCthulu_Orange::info())) world().remove(*spirit);
+    const bool burning = world().exists(objBossCthulu_Yellow::info());
+    std::string move;
+    if (yellow && god->counter <= 2) {
+      // The middle between two columns, far enough from the god that its hops cannot reach him.
+      gap = 0;
+      const bool own_left = hero().x < god->x;
+      for (double mid = 36; mid < 340; mid += 40) {
+        if (mid < left_wall || mid > right_wall || std::fabs(mid - god->x) < 48) continue;
+        if ((mid < god->x) != own_left) continue;
+        if (gap == 0 || std::fabs(mid - hero().x) < std::fabs(gap - hero().x)) gap = mid;
+      }
+    }
+    if (yellow || burning) {
+      move = toward(gap, 1);
+    } else if (std::fabs(god->x - hero().x) < 72) {
+      move = away_from(god->x);
+    }
+    frame(yellow || burning, move);
+  }
+  EXPECT_GE(rows, 4);
+  EXPECT_EQ(hurts, 0);
+}
+
+// The wave runs along the ground at eight pixels a frame: he jumps as it comes within reach and it passes under him.
+TEST_F(CthulhuDodgeTest, TheBlueWaveIsJumped) {
+  Ref<God> god = released();
+  ASSERT_TRUE(god);
+  arm_him();
+  int waves = 0;
+  std::set<std::uint64_t> seen;
+  for (int frames = 0; frames < 40000 && waves < 4 && god; ++frames) {
+    std::string move;
+    bool under = false;
+    for (Instance* one : world().all(objBossCthulu_Blue::info())) {
+      if (seen.insert(one->serial()).second) ++waves;
+      const double ahead = (hero().x - one->x) * sign(static_cast<const parEnemy*>(one)->xspeed);
+      if (ahead > -20) under = true;
+      if (ahead > 0 && ahead < 96 && hero().on_ground()) move = "jump";
+      if (!hero().on_ground()) move = "jump";
+    }
+    // He waits out of the god's reach.
+    if (god->AI == God::BLUE && !under && std::fabs(god->x - hero().x) < 80) {
+      move = hero().x < god->x ? (hero().x > left_wall ? "left" : "") : (hero().x < right_wall ? "right" : "");
+    }
+    frame(under, move);
+  }
+  EXPECT_GE(waves, 4);
+  EXPECT_EQ(hurts, 0);
 }
 
 }  // namespace
