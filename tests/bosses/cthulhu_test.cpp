@@ -3,7 +3,6 @@
 // six attacks one by one, and the fight won through the real whip; then a hero of that point of the castle who lives
 // through the attacks that fill the floor.
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
 #include <map>
 #include <set>
@@ -267,15 +266,7 @@ class CthulhuDodgeTest : public CthulhuTest {
     if (!under_attack) hero().i_frames = 2;
     run("hold " + move);
     step();
-    if (under_attack && hero().hurting && !was_hurting) {
-      ++hurts;
-      const auto* god = world().first<God>();
-      std::printf("HURT hero %.0f,%.0f ys %.2f move '%s' god %d/%d at %.0f,%.0f\n", hero().x, hero().y, hero().yspeed,
-                  move.c_str(), god ? god->AI : -1, god ? god->counter : -1, god ? god->x : 0, god ? god->y : 0);
-      for (Instance* one : world().all(parEnemy::info()))
-        if (std::fabs(one->x - hero().x) < 60 && std::fabs(one->y - hero().y) < 80)
-          std::printf("   near %s %.0f,%.0f\n", std::string(one->type().name).c_str(), one->x, one->y);
-    }
+    if (under_attack && hero().hurting && !was_hurting) ++hurts;
     was_hurting = hero().hurting;
     global.hp = global.hp_max;
   }
