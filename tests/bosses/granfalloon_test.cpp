@@ -115,7 +115,7 @@ TEST_F(GranfalloonTest, TheStalkCountsOnlyOverTheHeroThenItDropsLiesOnTheFloorAn
   }
   ASSERT_TRUE(mass);
   EXPECT_EQ(quakes, 1);
-  EXPECT_NEAR(landed_y + 70, 207, 1) << "its underside on the floor";
+  EXPECT_NEAR(landed_y + 66, 207, 1) << "its underside on the floor";
   EXPECT_GE(on_floor, 70) << "it presses on the floor while its weight turns";
   EXPECT_LT(mass->y, 48 + 1) << "risen back near the vault";
 }
@@ -195,6 +195,92 @@ TEST_F(GranfalloonTest, TheWhipBeatsItItsBodiesGoWithItAndTheFightNeverComesBack
   EXPECT_FALSE(exists(objSpawnerGranfalloon::info()));
   EXPECT_FALSE(exists(Mass::info()));
   EXPECT_FALSE(global.boss_music);
+}
+
+}  // namespace
+
+namespace {
+
+// A hero of that point of the castle, with the slide, the claws, the second jump and the dash, lives through the
+// drop and the roll. The bodies are taken away as they come, so that only the mass itself is measured.
+class GranfalloonDodgeTest : public GranfalloonTest {
+ protected:
+  void frame(bool under_attack, const std::string& move) {
+    if (!under_attack) hero().i_frames = 2;
+    run("hold " + move);
+    step();
+    if (under_attack && hero().hurting && !was_hurting) ++hurts;
+    was_hurting = hero().hurting;
+    global.hp = global.hp_max;
+    clear_bodies();
+  }
+  // Away from x, turning back short of the gates; with the dash when it is near.
+  std::string away_from(double from_x, bool hurry) {
+    constexpr double margin = 80;
+    std::string way = hero().x < from_x ? "left" : "right";
+    if (hero().x < margin) way = "right";
+    if (hero().x > world().room_width() - margin) way = "left";
+    return hurry ? way + " dash" : way;
+  }
+  int hurts = 0;
+  bool was_hurting = false;
+};
+
+constexpr double underside = 66;  // the mass's underside below its y
+constexpr double floor_y = 208;
+constexpr double weight = 0.2;
+
+// Where a rolling mass next meets the floor, turned back at the walls.
+double landing_x(const objBossGranfalloon& mass, double left, double right) {
+  const double drop = floor_y - 1 - underside - mass.y;
+  const double v = mass.yspeed;
+  const double frames = (-v + std::sqrt(std::max(0.0, v * v + 2 * weight * drop))) / weight;
+  double at = mass.x + mass.xspeed * frames;
+  for (int turn = 0; turn < 4; ++turn) {
+    if (at < left) at = 2 * left - at;
+    if (at > right) at = 2 * right - at;
+  }
+  return at;
+}
+
+// Once it drops he runs out from under it and keeps his distance while it lies on the floor. While it rolls he keeps
+// out of its way while it is low and, while it is high, out of the spot where it will come down, passing under it if
+// need be.
+TEST_F(GranfalloonDodgeTest, ItsDropAndItsRollMissAHeroWhoRunsFromUnderThem) {
+  Ref<objBossGranfalloon> mass = released();
+  ASSERT_TRUE(mass);
+  global.slide = global.walljump = global.dubble_jump = global.dash = true;
+  std::set<int> dodged;
+  int drops = 0;
+  for (int frames = 0; frames < 12000 && mass; ++frames) {
+    if (frames == 6000) mass->hp = 250;  // the longer rolls of its second phase
+    const double apart = std::fabs(hero().x - mass->x);
+    const bool low = mass->y + underside > floor_y - 48;
+    std::string move;
+    bool under = false;
+    if (mass->AI == objBossGranfalloon::POUND && mass->counter != objBossGranfalloon::STALK) {
+      under = true;
+      if (mass->counter == objBossGranfalloon::DROP && mass->yspeed == 0.25) ++drops;
+      if (apart < 64) move = away_from(mass->x, apart < 44);
+    } else if (mass->AI == objBossGranfalloon::BOUNCE) {
+      under = true;
+      const double lands = landing_x(*mass, 96, world().room_width() - 96.0);
+      if (low && apart < 64) {
+        move = away_from(mass->x, apart < 48);
+      } else if (!low && std::fabs(hero().x - lands) < 72) {
+        move = away_from(lands, true);
+      }
+    } else if (mass->y + underside > floor_y - 40 && apart < 60) {
+      move = away_from(mass->x, false);
+    } else if (std::fabs(hero().x - 200) > 8) {
+      move = hero().x < 200 ? "right" : "left";  // the middle, with room to run either way
+    }
+    if (under) dodged.insert(mass->AI);
+    frame(under, move);
+  }
+  EXPECT_EQ(dodged, (std::set<int>{objBossGranfalloon::POUND, objBossGranfalloon::BOUNCE}));
+  EXPECT_GE(drops, 4);
+  EXPECT_EQ(hurts, 0);
 }
 
 }  // namespace
