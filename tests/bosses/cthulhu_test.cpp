@@ -253,6 +253,9 @@ TEST_F(CthulhuTest, TheWhipBeatsItTheArenaOpensAndTheFightNeverComesBack) {
 
 namespace {
 
+constexpr double left_wall = 72;
+constexpr double right_wall = 328;
+
 // A hero of that point of the castle: the slide, the claws, the second jump and the dash, and the frost whip.
 class CthulhuDodgeTest : public CthulhuTest {
  protected:
@@ -275,6 +278,32 @@ class CthulhuDodgeTest : public CthulhuTest {
     if (std::fabs(hero().x - to_x) <= near) return "";
     return hero().x < to_x ? "right" : "left";
   }
+  // Of standing and walking either way, the move that keeps him farthest from every shot of that kind over the next
+  // second, each shot flying straight on, and from the god where it stands; standing wins a tie.
+  std::string safest_step(TypeRef kind) {
+    const auto* god = world().first<God>();
+    std::string best;
+    double best_clearance = -1e9;
+    for (const std::string move : {"", "left", "right"}) {
+      const double way = move == "left" ? -1 : move == "right" ? 1 : 0;
+      double clearance = 1e9;
+      for (int ahead = 1; ahead <= 60; ++ahead) {
+        const double at = std::clamp(hero().x + way * 1.75 * ahead, left_wall, right_wall);
+        for (Instance* one : world().all(kind)) {
+          const auto& shot = static_cast<const parEnemy&>(*one);
+          const double dx = std::fabs(shot.x + shot.xspeed * ahead - at) - 12;
+          const double dy = std::fabs(shot.y + shot.yspeed * ahead - hero().y) - 30;
+          clearance = std::min(clearance, std::max(dx, dy));
+        }
+        if (god && god->on_ground()) clearance = std::min(clearance, std::fabs(god->x - at) - 34);
+      }
+      if (clearance > best_clearance + 0.5) {
+        best_clearance = clearance;
+        best = move;
+      }
+    }
+    return best;
+  }
   // Away from x, but not into a wall.
   std::string away_from(double from_x) {
     const bool go_left = hero().x > from_x ? hero().x > 300 : hero().x > 100;
@@ -284,8 +313,6 @@ class CthulhuDodgeTest : public CthulhuTest {
   bool was_hurting = false;
 };
 
-constexpr double left_wall = 72;
-constexpr double right_wall = 328;
 
 // The red dashes fill the floor for a second and a half. While the god chuckles he goes to the wall away from it;
 // as the first dash comes he jumps, jumps again and clings to the wall, sliding down it slowly until the last has
@@ -398,6 +425,32 @@ TEST_F(CthulhuDodgeTest, TheBlueWaveIsJumped) {
     frame(under, move);
   }
   EXPECT_GE(waves, 4);
+  EXPECT_EQ(hurts, 0);
+}
+
+// The drops fall four pixels a frame and drift a pixel at most: he stands, or steps whichever way keeps him clear of
+// them, and keeps out of reach of the god's hops.
+TEST_F(CthulhuDodgeTest, ThePurpleRainMissesAHeroWhoStepsAsideFromEachDrop) {
+  Ref<God> god = released();
+  ASSERT_TRUE(god);
+  arm_him();
+  god->hp = god->hp_phase1;  // the denser rain
+  int drops = 0;
+  std::set<std::uint64_t> seen;
+  for (int frames = 0; frames < 40000 && drops < 90 && god; ++frames) {
+    god->hp = god->hp_phase1;
+    for (Instance* spirit : world().all(objBossCthulu_Orange::info())) world().remove(*spirit);
+    std::string move;
+    bool under = false;
+    for (Instance* one : world().all(objBossCthulu_Purple::info())) {
+      if (seen.insert(one->serial()).second) ++drops;
+      under = true;
+    }
+    move = safest_step(objBossCthulu_Purple::info());
+    if (move.empty() && std::fabs(god->x - hero().x) < 72) move = away_from(god->x);
+    frame(under && god->AI != God::FLOAT, move);
+  }
+  EXPECT_GE(drops, 90);
   EXPECT_EQ(hurts, 0);
 }
 
