@@ -141,8 +141,7 @@ void objBossCthulu::red() {
 void objBossCthulu::orange() {
   sprite_set(sprCthuluScreamC, 1);
   drift_to_halt();
-  if (counter % (second_phase() ? fierce_spirit_every : spirit_every) == 0)
-    world().create<objBossCthulu_Orange>(x, y);
+  if (counter % (second_phase() ? fierce_spirit_every : spirit_every) == 0) world().create<objBossCthulu_Orange>(x, y);
   if (++counter >= spirit_frames) ai_lap();
 }
 
@@ -167,8 +166,7 @@ void objBossCthulu::yellow() {
 void objBossCthulu::green() {
   sprite_set(sprCthuluScreamB, 1);
   drift_to_halt();
-  if (++counter % (second_phase() ? fierce_spray_every : spray_every) == 0)
-    world().create<objBossCthulu_Green>(x, y);
+  if (++counter % (second_phase() ? fierce_spray_every : spray_every) == 0) world().create<objBossCthulu_Green>(x, y);
   if (counter >= spray_frames) ai_lap();
 }
 

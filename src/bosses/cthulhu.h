@@ -16,9 +16,9 @@ class objBossCthulu : public Boss {
   enum State { CHILL, FLOAT, RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE };
   // Rests and floats on the odd steps, the attacks twice over on the even ones; after the last step it goes back to
   // a float or a rest at random.
-  static constexpr std::array cycle{CHILL,  FLOAT,  RED,   CHILL, ORANGE, FLOAT, YELLOW, CHILL, GREEN,
-                                    FLOAT,  BLUE,   CHILL, PURPLE, FLOAT, RED,   CHILL,  ORANGE, FLOAT,
-                                    YELLOW, CHILL,  GREEN, FLOAT, BLUE,   CHILL, PURPLE};
+  static constexpr std::array cycle{CHILL,  FLOAT, RED,   CHILL,  ORANGE, FLOAT, YELLOW, CHILL,  GREEN,
+                                    FLOAT,  BLUE,  CHILL, PURPLE, FLOAT,  RED,   CHILL,  ORANGE, FLOAT,
+                                    YELLOW, CHILL, GREEN, FLOAT,  BLUE,   CHILL, PURPLE};
   static constexpr int eruptions = 15;
 
   double dest_x = 0;

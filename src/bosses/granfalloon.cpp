@@ -237,8 +237,7 @@ void objBossGranfalloonBody::emerge() {
 void objBossGranfalloonBody::wander() {
   sprite_set(crawling == 1 ? sprGranfalloonBodyCrawl : sprGranfalloonBody, 1);
   ++counter;
-  if (counter % new_goal_every == 0 || std::fabs(x - dest_x) < goal_reach)
-    dest_x = rng::whole(0, world().room_width());
+  if (counter % new_goal_every == 0 || std::fabs(x - dest_x) < goal_reach) dest_x = rng::whole(0, world().room_width());
   seek_x(dest_x, body_accel, walkspeed);
 }
 

@@ -10,8 +10,8 @@
 
 #include "bosses/arena.h"
 #include "bosses/cthulhu.h"
-#include "hero/whip.h"
 #include "hero/pickups.h"
+#include "hero/whip.h"
 #include "world/effects.h"
 
 namespace {
@@ -49,7 +49,7 @@ class CthulhuTest : public ArenaTest {
     int resumed_at = -1;
   };
   Pass one_pass(const Ref<God>& god, double life) {
-    const std::vector<TypeRef> kinds{objBossCthulu_Red::info(),   objBossCthulu_Orange::info(),
+    const std::vector<TypeRef> kinds{objBossCthulu_Red::info(),    objBossCthulu_Orange::info(),
                                      objBossCthulu_Yellow::info(), objBossCthulu_Green::info(),
                                      objBossCthulu_Blue::info(),   objBossCthulu_Purple::info()};
     Pass pass;
@@ -312,7 +312,6 @@ class CthulhuDodgeTest : public CthulhuTest {
   int hurts = 0;
   bool was_hurting = false;
 };
-
 
 // The red dashes fill the floor for a second and a half. While the god chuckles he goes to the wall away from it;
 // as the first dash comes he jumps, jumps again and clings to the wall, sliding down it slowly until the last has
