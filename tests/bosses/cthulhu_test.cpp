@@ -238,15 +238,7 @@ TEST_F(CthulhuTest, TheWhipBeatsItTheArenaOpensAndTheFightNeverComesBack) {
   ASSERT_TRUE(whip_down(God::info(), 3));
   EXPECT_TRUE(exists(objDyingCthulu::info()));
   EXPECT_EQ(global.savedata["bestiary_boss7"].number(), 1);
-  ASSERT_TRUE(until([&] { return !exists(objSpawnerCthulu::info()); }, 300));
-  EXPECT_EQ(world().count(parGate::info()), 0);
-  EXPECT_TRUE(exists(objBossOrbSpawnIn::info()));
-
-  run("room tstArenaCthulhu 24 176");
-  step(300);
-  EXPECT_FALSE(exists(objSpawnerCthulu::info()));
-  EXPECT_FALSE(exists(God::info()));
-  EXPECT_FALSE(global.boss_music);
+  expect_won_for_good(objSpawnerCthulu::info(), God::info(), "tstArenaCthulhu");
 }
 
 }  // namespace

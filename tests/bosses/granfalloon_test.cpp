@@ -186,15 +186,7 @@ TEST_F(GranfalloonTest, TheWhipBeatsItItsBodiesGoWithItAndTheFightNeverComesBack
   EXPECT_TRUE(exists(objDyingGranfalloon::info()));
   EXPECT_FALSE(exists(Body::info()));
   EXPECT_EQ(global.savedata["bestiary_boss6"].number(), 1);
-  ASSERT_TRUE(until([&] { return !exists(objSpawnerGranfalloon::info()); }, 300));
-  EXPECT_EQ(world().count(parGate::info()), 0);
-  EXPECT_TRUE(exists(objBossOrbSpawnIn::info()));
-
-  run("room tstArenaGranfalloon 24 176");
-  step(300);
-  EXPECT_FALSE(exists(objSpawnerGranfalloon::info()));
-  EXPECT_FALSE(exists(Mass::info()));
-  EXPECT_FALSE(global.boss_music);
+  expect_won_for_good(objSpawnerGranfalloon::info(), Mass::info(), "tstArenaGranfalloon");
 }
 
 }  // namespace
