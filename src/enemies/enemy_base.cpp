@@ -272,6 +272,14 @@ void parEnemy::hop_to_post(double up, double across, int frames) {
   if (on_ground() && counter > frames) ai_lap();
 }
 
+void parEnemy::pace_about_post(const PostRound& round, double& goal) {
+  if (counter % round.new_goal_every == 0) goal = xstart - round.range + rng::whole(0, 2 * round.range);
+  ++counter;
+  seek_x(goal, round.accel, round.speed);
+  face_player(0);
+  if (counter > round.frames) ai_lap();
+}
+
 void parEnemy::aim_at(double target_x, double target_y, double speed) {
   const Vec toward = Vec::polar(speed, Vec{target_x - x, target_y - y}.direction());
   xspeed = toward.x;
