@@ -1,5 +1,5 @@
 // The Castle Ruins played through their real doors: the crossway's end, the save chapel and the stair down into
-// the tomb's shut chamber; and the area's three locks, each tried with and without what opens it.
+// the tomb where the Mummy Man's coffins wake; and the area's locks, each tried with and without what opens it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,7 +34,9 @@ TEST(RuinsTest, FromTheCrosswayThroughTheSaveChapelDownIntoTheTombsShutChamber) 
   ASSERT_EQ(play.room(), "ruiTomb");
   EXPECT_NEAR(play.hero().x, 48, 12);
   EXPECT_EQ(play.hero().y, 192);
+  // The gates stand parked until he nears the master coffin; then the fight wakes and shuts him in.
   EXPECT_TRUE(play.shut_in());
+  EXPECT_TRUE(global.boss_music);
 }
 
 TEST(RuinsTest, EachLockGivesOnlyToWhatOpensIt) {
@@ -51,16 +53,23 @@ TEST(RuinsTest, EachLockGivesOnlyToWhatOpensIt) {
       play.walk({{1190}});
       EXPECT_EQ(play.room() == "ruiCrossway", owned);
     }
-    {
-      // The fallen hall: a dive through the cracked floor drops him into the crypt that leads west.
+    // Cracked slabs: the fallen hall's over its burial niche, and the armory's gallery over the forge that holds
+    // the Flame Whip.
+    struct Slabs {
+      const char* room;
+      int x, y;
+      int below;  // he is through once he stands lower than this
+    };
+    for (const Slabs& slabs : {Slabs{"ruiLowerRuins", 176, 208, 240}, Slabs{"ruiRuinedArmory", 64, 80, 120}}) {
+      SCOPED_TRACE(slabs.room);
       CastleWalk play;
       play.driver().run_line("game normal");
       global.ground_pound = owned;
-      enter(play, "ruiLowerRuins", 176, 208);
+      enter(play, slabs.room, slabs.x, slabs.y);
       // Up, let go, and down with a fresh press of the jump in the air.
       for (int frames = 0; frames < 10; ++frames) play.frame("jump");
       for (int frames = 0; frames < 62; ++frames) play.frame(frames >= 2 && frames < 5 ? "down jump" : "");
-      EXPECT_EQ(play.hero().y > 240, owned);
+      EXPECT_EQ(play.hero().y > slabs.below, owned);
     }
     {
       // The tomb's bridge: the broken span is a leap only the Leap Stone makes.
