@@ -77,9 +77,6 @@ Sound hit_sound(bool flame_whip, double max_hp, double hp_after) {
   return {};
 }
 
-std::string bestiary_key(int enemy_number) { return "bestiary" + std::to_string(enemy_number); }
-std::string bestiary_boss_key(int boss_number) { return "bestiary_boss" + std::to_string(boss_number); }
-
 Vec hero_position() {
   if (const Instance* hero = world().first(parPlayer::info())) last_hero_position = {hero->x, hero->y};
   return last_hero_position;
