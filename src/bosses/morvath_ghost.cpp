@@ -128,7 +128,8 @@ void Ghost::land(bool thunder) {
   bitsound(sndEnemyPound);
 }
 
-// Crouched for half a second, then a leap toward the hero, and a landing that shakes the hall.
+// Crouched for half a second, then a leap toward the hero, and a landing that shakes the hall. The count of the
+// frames on the ground ends the state only once the leap is behind it: it holds the last landing's count until then.
 void Ghost::hop() {
   ++counter;
   if (counter < crouch_frames) {
@@ -137,7 +138,7 @@ void Ghost::hop() {
   }
   if (counter == crouch_frames) leap(hop_across);
   if (on_ground() && counter > lands_after_hop) land(true);
-  if (landed > stands_after_landing) ai_lap();
+  if (counter > crouch_frames && landed > stands_after_landing) ai_lap();
 }
 
 // A long breath drawn, then fire poured from the mouth.
@@ -175,7 +176,7 @@ void Ghost::slime() {
   if (!on_ground() && counter % slime_every == 0)
     world().create<objBossMorvathsGhost_Slime>(x + slime_mouth * facing(), y);
   if (on_ground() && counter > slime_lands_after) land(second_phase());
-  if (landed > stands_after_landing) ai_lap();
+  if (counter > slime_gather && landed > stands_after_landing) ai_lap();
 }
 
 // ---- Its attacks ----
