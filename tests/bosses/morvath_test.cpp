@@ -1,7 +1,7 @@
 // Morvath: the lord wakes in his hall and runs his four states in both phases, breathing each of his six kinds of
 // fireball in its count; he judges the whip and the other weapons by rules of his own; the real whip beats him, the
 // hall whites out and his ghost gathers, runs its twelve steps with their attacks, falls to the whip in its turn,
-// saves the game and hands over to the ending; and a hero with no more than a new game's moves lives through a volley.
+// saves the game and hands over to the ending.
 #include <map>
 #include <set>
 
