@@ -347,8 +347,7 @@ const SpawnerRow& objSpawnerMorvath::row() const {
   return morvath;
 }
 
-// In his open hall: no gates to park, no win to remember, no enemies to clear.
-void objSpawnerMorvath::on_create() {
+void HallSpawner::on_create() {
   eyesight = row().eyesight;
   active = false;
   dormant_look();
@@ -363,7 +362,7 @@ void objSpawnerMorvath::dormant_look() {
 
 void objSpawnerMorvath::wake_look() { sprite_set(sprMorvathAppear, 1); }
 
-void objSpawnerMorvath::on_end_step() {
+void HallSpawner::on_end_step() {
   BossSpawner::on_end_step();
   turn_to_hero(*this);
 }

@@ -126,13 +126,22 @@ class objBossMorvath_Purple : public MorvathFireball {
   bool leaves_view() const override { return false; }
 };
 
-// The lord waiting in his hall, turned toward the hero; woken, he rises into his appearance.
-class objSpawnerMorvath : public BossSpawner {
-  DECLARE_TYPE(objSpawnerMorvath, GameObject)
-
+// A figure of the lord's open hall: no gates to park, no win to remember, no enemies to clear; asleep or awake it
+// turns toward the hero.
+class HallSpawner : public BossSpawner {
  public:
   void on_create() override;
   void on_end_step() override;
+
+ protected:
+  bool gated() const override { return false; }
+};
+
+// The lord waiting in his hall; woken, he rises into his appearance.
+class objSpawnerMorvath : public HallSpawner {
+  DECLARE_TYPE(objSpawnerMorvath, GameObject)
+
+ public:
   // He leaves no orb: his ghost follows.
   void on_destroy() override {}
 
@@ -140,7 +149,6 @@ class objSpawnerMorvath : public BossSpawner {
   const SpawnerRow& row() const override;
   void dormant_look() override;
   void wake_look() override;
-  bool gated() const override { return false; }
 };
 
 // The white-out between his forms: a white band that widens, grows tall and closes sideways, and then the ghost.

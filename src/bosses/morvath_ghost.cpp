@@ -311,12 +311,9 @@ const SpawnerRow& objSpawnerMorvathsGhost::row() const {
 }
 
 void objSpawnerMorvathsGhost::on_create() {
-  eyesight = row().eyesight;
-  active = false;
   y = gathers_at;
   global.boss_music = false;
-  dormant_look();
-  flasher = 0;
+  HallSpawner::on_create();
 }
 
 void objSpawnerMorvathsGhost::dormant_look() {
@@ -326,11 +323,6 @@ void objSpawnerMorvathsGhost::dormant_look() {
 }
 
 void objSpawnerMorvathsGhost::wake_look() { sprite_set(sprMorvathsGhostAppear, 1); }
-
-void objSpawnerMorvathsGhost::on_end_step() {
-  BossSpawner::on_end_step();
-  turn_to_hero(*this);
-}
 
 // The castle's master is no more: the ending takes over where he fell.
 void objSpawnerMorvathsGhost::on_destroy() {

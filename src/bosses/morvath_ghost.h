@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "bosses/encounter.h"
+#include "bosses/morvath.h"
 
 class objBossMorvathsGhost : public Boss {
   DECLARE_TYPE(objBossMorvathsGhost, parEnemy)
@@ -79,19 +79,17 @@ class objBossMorvathsGhost_Thunder : public EnemyProjectile {
 };
 
 // The ghost gathering out of the white-out, high in the hall; its removal is the end of the game.
-class objSpawnerMorvathsGhost : public BossSpawner {
+class objSpawnerMorvathsGhost : public HallSpawner {
   DECLARE_TYPE(objSpawnerMorvathsGhost, GameObject)
 
  public:
   void on_create() override;
-  void on_end_step() override;
   void on_destroy() override;
 
  protected:
   const SpawnerRow& row() const override;
   void dormant_look() override;
   void wake_look() override;
-  bool gated() const override { return false; }
 };
 
 // It burns away amid explosions, the game is saved, and after four seconds the ending begins; the burning goes on
