@@ -16,6 +16,7 @@
 #include "platform/base/log.h"
 #include "ui/messages.h"
 #include "ui/play_run.h"
+#include "world/blocks.h"
 #include "world/castle.h"
 #include "world/map.h"
 
@@ -152,6 +153,49 @@ TEST(PlayedCastle, ADoorLeavesTheHeroAtItsArrivalBeyondTheRoomHeLeaves) {
   // Let go, he stands on the ledge he arrived on, not below it.
   run.step(30);
   EXPECT_EQ(hero_of(run).y, 96);
+}
+
+// Blocks of exactly that kind, not of the kinds made from it.
+int count_only(PlayRun& run, TypeRef type) {
+  int found = 0;
+  for (const Instance* block : run.world().all(type)) found += &block->type() == type.get() ? 1 : 0;
+  return found;
+}
+
+// The hero's own whip, swung at each kind of block: one that does not break it, then one that does.
+TEST(PlayedCastle, EachBlockStandsAgainstTheWrongWhipAndGoesToTheRightOne) {
+  struct Case {
+    TypeRef block;
+    int wrong, right;
+  };
+  const Case cases[] = {
+      {objBlockMorningstar::info(), whip_leather, whip_morningstar},
+      {objBlockFlame::info(), whip_frost, whip_flame},
+      {objBlockIce::info(), whip_flame, whip_frost},
+      {objBlockThunder::info(), whip_morningstar, whip_thunder},
+  };
+  PlayRun run;
+  const auto swing = [&](int whip) {
+    global.current_whip = whip;
+    run.line("hold attack");
+    run.step(30);
+    run.line("hold");
+    run.step(40);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.block->name);
+    // Each block hangs in the open at the height of his swing, left of him as he faces it.
+    run.line("room tstBlocks 700 176");
+    run.press("left");
+    const int in_the_room = count_only(run, c.block);
+    run.line("spawn " + std::string(c.block->name) + " 656 160");
+    run.step(10);
+    ASSERT_EQ(count_only(run, c.block), in_the_room + 1);
+    swing(c.wrong);
+    EXPECT_EQ(count_only(run, c.block), in_the_room + 1);
+    swing(c.right);
+    EXPECT_EQ(count_only(run, c.block), in_the_room);
+  }
 }
 
 }  // namespace
