@@ -198,4 +198,21 @@ TEST(PlayedCastle, EachBlockStandsAgainstTheWrongWhipAndGoesToTheRightOne) {
   }
 }
 
+// The block room's one-way wall stands at x 544: a swing from its west leaves it, one from its east opens it.
+TEST(PlayedCastle, TheOneWayWallHoldsFromTheWestAndOpensFromTheEast) {
+  PlayRun run;
+  const auto swing_from = [&](double x, const std::string& facing) {
+    run.line("room tstBlocks " + std::to_string(x) + " 176");
+    run.press(facing);
+    run.line("hold attack");
+    run.step(30);
+    run.line("hold");
+    run.step(20);
+  };
+  swing_from(510, "right");
+  EXPECT_TRUE(run.world().exists(types::objOneWay));
+  swing_from(590, "left");
+  EXPECT_FALSE(run.world().exists(types::objOneWay));
+}
+
 }  // namespace
