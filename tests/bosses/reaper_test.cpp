@@ -48,6 +48,7 @@ class ReaperTest : public ArenaTest {
   Pass one_pass(const Ref<Reaper>& reaper) {
     Pass pass;
     std::set<std::uint64_t> seen;
+    for (const Instance* already : world().all(Sickle::info())) seen.insert(already->serial());
     reaper->ai_step = 0;
     reaper->counter = 0;
     for (int frame = 0; frame < 20000 && reaper; ++frame) {
@@ -129,26 +130,34 @@ TEST_F(ReaperTest, AfterARainTheSwirlStartsStraightDown) {
   EXPECT_EQ(global.sickle_dir, 279);
 }
 
+// Five turns, or ten at half his life.
 TEST_F(ReaperTest, TheDashRunsFarPastBothWallsAndStopsNearTheMiddleOnTheWayBack) {
-  for (const double life : {251.0, 250.0}) {
-    Ref<Reaper> reaper = released();
-    ASSERT_TRUE(reaper);
+  Ref<Reaper> reaper = released();
+  ASSERT_TRUE(reaper);
+  for (const auto& [life, turns] : {std::pair{251.0, 5}, std::pair{250.0, 10}}) {
     reaper->hp = life;
-    ASSERT_TRUE(until_state(reaper, Reaper::DASH));
+    reaper->ai_step = 3;
+    reaper->counter = 0;
+    safe_step();
+    ASSERT_EQ(reaper->AI, Reaper::DASH);
     double least = reaper->x;
     double most = reaper->x;
-    while (reaper && reaper->AI == Reaper::DASH) {
+    int turned = 0;
+    while (reaper && reaper->ai_step == 3) {
       EXPECT_TRUE(reaper->can_leave);
+      const double was_facing = reaper->image_xscale;
       least = std::min(least, reaper->x);
       most = std::max(most, reaper->x);
       safe_step();
+      if (reaper && reaper->image_xscale != was_facing) ++turned;
     }
     ASSERT_TRUE(reaper);
+    EXPECT_TRUE(turned == turns || turned == turns + 1) << turned << " turns";
     EXPECT_LT(least, -240);
     EXPECT_GT(most, 640);
-    EXPECT_LT(std::fabs(reaper->x - 200), 64 + 16) << "stopped near the middle";
+    EXPECT_EQ(reaper->counter, 0) << "a new step";
+    EXPECT_LT(std::fabs(reaper->x - 200), 64) << "stopped near the middle";
     EXPECT_FALSE(reaper->can_leave);
-    SetUp();
   }
 }
 
