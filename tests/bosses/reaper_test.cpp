@@ -5,6 +5,8 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "bosses/arena.h"
 #include "bosses/reaper.h"
@@ -225,6 +227,115 @@ TEST_F(ReaperTest, TheWhipBeatsHimAndTheFightNeverComesBack) {
   EXPECT_TRUE(exists(objDyingDeath::info()));
   EXPECT_EQ(global.savedata["bestiary_boss8"].number(), 1);
   expect_won_for_good(objSpawnerDeath::info(), Reaper::info(), "tstArenaReaper");
+}
+
+}  // namespace
+
+namespace {
+
+// A hero of that point of the castle, with every move but the ending's, lives through the Reaper's rain, his drop
+// and his dash. Outside the attack under test nothing reaches him, so each attack is measured alone.
+class ReaperDodgeTest : public ReaperTest {
+ protected:
+  void SetUp() override {
+    ReaperTest::SetUp();
+    reaper = released();
+    global.slide = global.walljump = global.dubble_jump = global.dash = true;
+  }
+  void frame(bool under_attack, const std::string& move) {
+    if (!under_attack) hero().i_frames = 2;
+    run("hold " + move);
+    step();
+    if (under_attack && hero().hurting && !was_hurting) ++hurts;
+    was_hurting = hero().hurting;
+    global.hp = global.hp_max;
+    if (under_attack) ++frames_under_attack;
+  }
+  // Toward x, standing once within a few pixels of it.
+  std::string toward(double to_x, double near = 4) {
+    if (std::fabs(hero().x - to_x) <= near) return "";
+    return to_x > hero().x ? "right" : "left";
+  }
+  // Makes him attack next, as the script would at that step.
+  void next_attack(int step) {
+    reaper->ai_step = step;
+    reaper->counter = 0;
+  }
+  Ref<Reaper> reaper;
+  int hurts = 0;
+  bool was_hurting = false;
+  int frames_under_attack = 0;
+};
+
+// A sickle takes about forty frames to fall to him, in which the gap drifts on: he keeps to where the gap was as the
+// sickles now reaching him were let go.
+TEST_F(ReaperDodgeTest, TheRainMissesAHeroWhoKeepsToWhereItsGapWas) {
+  ASSERT_TRUE(reaper);
+  constexpr int fall_frames = 42;
+  int rains = 0;
+  for (const double life : {251.0, 250.0, 251.0}) {
+    reaper->hp = life;
+    next_attack(11);
+    std::vector<double> gap;
+    frame(false, "");
+    while (reaper && reaper->AI == Reaper::DOWNPOUR) {
+      gap.push_back(reaper->safe_spot);
+      const double aim = gap[gap.size() > fall_frames ? gap.size() - fall_frames : 0];
+      frame(true, toward(aim));
+    }
+    ++rains;
+    // The last sickles still falling.
+    for (int frame_after = 0; frame_after < fall_frames + 10; ++frame_after) {
+      gap.push_back(gap.back());
+      frame(true, toward(gap[gap.size() - fall_frames]));
+    }
+  }
+  EXPECT_EQ(rains, 3);
+  EXPECT_EQ(hurts, 0) << "over " << frames_under_attack << " frames of rain";
+}
+
+// Once the blade begins to fall he dashes out from under it, toward the middle of the room.
+TEST_F(ReaperDodgeTest, TheGuillotineMissesAHeroWhoDashesAwayAsItFalls) {
+  ASSERT_TRUE(reaper);
+  int drops = 0;
+  for (int one = 0; one < 6 && reaper; ++one) {
+    reaper->hp = one < 3 ? 251 : 250;
+    next_attack(9);
+    frame(false, "");
+    while (reaper && reaper->AI == Reaper::GUILLO) {
+      std::string move;
+      if (reaper->counter == 1 && std::fabs(reaper->x - hero().x) < 40) {
+        move = (hero().x < 200 ? "right" : "left") + std::string(" dash");
+      } else if (reaper->counter == 0) {
+        move = toward(80 + 60 * one, 8);  // from a new spot each time
+      }
+      frame(reaper->counter == 1, move);
+    }
+    ++drops;
+  }
+  EXPECT_EQ(drops, 6);
+  EXPECT_EQ(hurts, 0) << "over " << frames_under_attack << " frames of falling";
+}
+
+// He comes in at the hero's height: the hero leaps as he draws near.
+TEST_F(ReaperDodgeTest, TheDashMissesAHeroWhoLeapsAsItComes) {
+  ASSERT_TRUE(reaper);
+  int dashes = 0;
+  for (const double life : {251.0, 250.0}) {
+    reaper->hp = life;
+    next_attack(3);
+    frame(false, "");
+    while (reaper && reaper->AI == Reaper::DASH) {
+      const double ahead = (hero().x - reaper->x) * reaper->image_xscale;
+      const bool coming = ahead > 0 && ahead < 150 && std::fabs(reaper->y - hero().y) < 24;
+      std::string move = toward(200, 8);
+      if (coming || !hero().on_ground()) move = "jump";
+      frame(true, move);
+    }
+    ++dashes;
+  }
+  EXPECT_EQ(dashes, 2);
+  EXPECT_EQ(hurts, 0) << "over " << frames_under_attack << " frames of dashing";
 }
 
 }  // namespace
