@@ -294,14 +294,14 @@ TEST_F(ReaperDodgeTest, TheRainMissesAHeroWhoKeepsToWhereItsGapWas) {
   EXPECT_EQ(hurts, 0) << "over " << frames_under_attack << " frames of rain";
 }
 
-// Once the blade begins to fall he dashes out from under it, toward the middle of the room.
+// After its rest, once the blade begins to fall, he dashes out from under it, toward the middle of the room.
 TEST_F(ReaperDodgeTest, TheGuillotineMissesAHeroWhoDashesAwayAsItFalls) {
   ASSERT_TRUE(reaper);
   int drops = 0;
   for (int one = 0; one < 6 && reaper; ++one) {
     reaper->hp = one < 3 ? 251 : 250;
-    next_attack(9);
-    frame(false, "");
+    next_attack(8);  // the rest before it, which brings him back up under the vault
+    while (reaper && reaper->AI != Reaper::GUILLO) frame(false, "");
     while (reaper && reaper->AI == Reaper::GUILLO) {
       std::string move;
       if (reaper->counter == 1 && std::fabs(reaper->x - hero().x) < 40) {
