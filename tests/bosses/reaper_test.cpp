@@ -1,7 +1,7 @@
 // The Grim Reaper: the robe that gathers itself up and lets him out as its animation ends, his script in both phases
 // with the sickles of the swirl and of the rain, the dash far out past both walls that stops near the middle, the
 // throw held while the scythe is out, the drop through the floor, the rain's gap; the fight won through the real
-// whip; and a hero of that point of the castle who lives through each attack.
+// whip; and a hero of that point of the castle who lives through his rain, his drop and his dash.
 #include <cmath>
 #include <map>
 #include <set>
