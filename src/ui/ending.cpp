@@ -102,6 +102,9 @@ void objEndingCastle::on_create() {
   remove_game_objects();
   deactivate();
   world().activate_type(types::parEnding);
+  // The picture's own machinery keeps the view on the scene and the bars beside it.
+  world().activate_type(types::objCamera);
+  world().activate_type(types::objInitialize);
   audio::stop_all();
   alarm[RUMBLE] = rumble_every;
   world().create(types::objEarthquake, 0, 0);

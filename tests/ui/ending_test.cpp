@@ -80,7 +80,6 @@ TEST(Ending, TheCardIgnoresInputWhileItGrowsThenClosesToTheTitle) {
   run.step(12);
   EXPECT_DOUBLE_EQ(card->image_xscale, 1);
   EXPECT_TRUE(audio::is_playing(bgmShopTheme));
-  run.shot("ending-card", 2);
   // The file is written again as it closes: what was lost from it since comes back.
   game_store().save(endings_file, storage::Map{});
   run.press({"cancel"});
@@ -222,6 +221,33 @@ TEST(Ending, TheChainFromTheLastBossLeavesOnlyTheGamesGlobals) {
   run.step(30);
   EXPECT_TRUE(at_boot(std::string(run.world().room().name())));
   global = Globals{};
+}
+
+// For looking at: each of these screens in the widest and the narrowest aspect mode.
+TEST(Ending, ScreensInTheWidestAndNarrowestModes) {
+  for (const int mode : {0, 4}) {
+    const std::string suffix = mode == 0 ? "-widest" : "-narrowest";
+    ScreenRun run(mode);
+    for (const char* key : {"ending0", "ending1", "ending2", "ending3"}) global.gallery[key] = 2;
+    global.hours = 1;
+    global.minutes = 5;
+    global.seconds = 3;
+    run.enter("rmEnding");
+    run.step(300);
+    run.shot("ending-castle" + suffix);
+    run.enter("rmEndingCard");
+    run.step(60);
+    run.shot("ending-card" + suffix);
+    run.enter("rmGallery");
+    run.step(60);
+    run.press({"right"});
+    run.shot("gallery" + suffix);
+    run.enter("rmCreditsOptions");
+    run.step(1200);
+    run.shot("credits" + suffix);
+    EXPECT_EQ(run.room(), "rmCreditsOptions");
+    global = Globals{};
+  }
 }
 
 }  // namespace
