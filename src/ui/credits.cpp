@@ -32,11 +32,11 @@ const std::vector<Section>& sections() {
       {"MAP & LAYOUT DESIGN", {"The Gravemoor Team"}},
       {"GRAPHIC ARTISTS",
        {"The Gravemoor Team", "A Skeleton (posing)", "Medusa (no mirrors)", "The Golem (hands)",
-        "A Stone Man (in pieces)", "The Phantom Bat (wings)", "A Lesser Demon (horns)", "Every Candle (light)"}},
-      {"MUSICIANS", {"The Gravemoor Team", "The Organ in the Keep"}},
-      {"SPECIAL THANKS", {"The Trader, for the discount", "The Zombies, for waiting", "You, for playing"}},
+        "A Stone Man (in pieces)", "The Phantom Bat (wings)", "A Lesser Demon (horns)", "A Blazing Spirit (lighting)"}},
+      {"MUSICIANS", {"The Gravemoor Team", "The Gargoyles (humming along)"}},
+      {"SPECIAL THANKS", {"Yorick, for the kick-off", "The Zombies, for waiting", "You, for playing"}},
       {"TESTING",
-       {"The Gravemoor Team", "A Skeleton (fell apart)", "A Mummy (unwrapped)", "The Creature (broke it)",
+       {"The Gravemoor Team", "A Skeleton (fell apart)", "The Mummy Man (unwrapped it)", "The Creature (broke it)",
         "A Raven (pecked the keys)", "A Floating Skull (no hands)", "The Grim Reaper (ran out of time)"}},
   };
   return roll;

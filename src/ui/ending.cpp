@@ -17,6 +17,7 @@
 #include "core/title.h"
 #include "platform/audio/mixer.h"
 #include "platform/base/random.h"
+#include "ui/credits.h"
 #include "ui/screen_links.h"
 #include "ui/screen_text.h"
 
@@ -124,7 +125,7 @@ void objEndingCastle::on_alarm(int number) {
   }
   if (number == CREDITS) {
     bitfanfare(bgmFarewellTheme);
-    world().create(types::objCredits, x, world().room_height());
+    world().create<objCredits>(x, world().room_height());
   }
 }
 

@@ -185,7 +185,9 @@ TEST(Ending, TheChainFromTheLastBossLeavesOnlyTheGamesGlobals) {
   forget_endings();
   start_ending(200, 100);
   EXPECT_FALSE(global.boss_music);
-  run.step(200);
+  run.step(70);
+  run.shot("ending-shutters");
+  run.step(130);
   ASSERT_EQ(std::string(run.world().room().name()), "rmEnding");
   const int seconds = global.seconds;
   EXPECT_EQ(global.minutes, 0);
