@@ -151,11 +151,12 @@ TEST(Ending, TheCreditsFromOptionsReturnToOptionsAndPauseLeavesAtOnce) {
   auto* roller = run.world().first<objCredits>();
   ASSERT_NE(roller, nullptr);
   const double start = roller->y;
-  // Holding pause is not the fast roll here; a press leaves.
+  run.step(4);
+  EXPECT_DOUBLE_EQ(roller->y, start - 1);
+  // Pause is not the fast roll here: a press leaves at once.
   run.hold({"pause"});
   run.step();
   EXPECT_EQ(run.room(), "rmOptions");
-  EXPECT_NEAR(roller->y, start, 0.5);
   run.hold({});
   // Left alone, the roll runs to its end and goes back to the options.
   run.enter("rmCreditsOptions");
