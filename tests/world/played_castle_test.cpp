@@ -19,6 +19,7 @@
 #include "world/blocks.h"
 #include "world/castle.h"
 #include "world/map.h"
+#include "world/warp.h"
 
 namespace {
 
@@ -216,3 +217,50 @@ TEST(PlayedCastle, TheOneWayWallHoldsFromTheWestAndOpensFromTheEast) {
 }
 
 }  // namespace
+
+// Found by walking into its room, the lab's save room is two ranks above the chapel's: 20 gold. The hero's own
+// whip spins the chapel's save point, and the menu opens once the strikes stop. Short of the price, accept is
+// refused; with exactly the price he goes, and lands on the lab's save point with nothing left.
+TEST(PlayedCastle, TheChapelsSavePointWhippedOpensTheWarpAndAWarpCostsItsPrice) {
+  PlayRun run;
+  run.line("room torTortureLabSave 200 176");
+  run.step(5);
+  rest_in_the_chapel(run);
+  for (int frame = 0; frame < 600 && !run.hero_at_play(); ++frame) run.step();
+  ASSERT_FALSE(warp_menu_shown());
+  const auto open_the_menu = [&] {
+    run.press("attack");
+    for (int frame = 0; frame < 60 && !warp_menu_shown(); ++frame) run.step();
+    ASSERT_TRUE(warp_menu_shown()) << "the whip opens the warp menu";
+  };
+  open_the_menu();
+  auto* warp = run.world().first<objSaveWarpSystem>();
+  ASSERT_NE(warp, nullptr);
+  EXPECT_EQ(warp->selected_string, "Entrance Hall - Welcome Hall");
+  EXPECT_EQ(warp->warp_cost, 0) << "the room he is in";
+  run.press("right");  // the mine, not yet found
+  EXPECT_EQ(warp->selected_string, "Undiscovered");
+  EXPECT_EQ(warp->warp_cost, 0);
+  run.press("right");
+  EXPECT_EQ(warp->selected_string, "Torture Lab - Chapel Hall");
+  EXPECT_EQ(warp->warp_cost, 20);
+
+  global.gold = 19;
+  run.press("accept");
+  run.step(5);
+  EXPECT_TRUE(warp_menu_shown()) << "refused: short of the price";
+  EXPECT_EQ(room_of(run), "entEntranceHallSave");
+  EXPECT_EQ(global.gold, 19);
+
+  global.gold = 20;
+  run.press("accept");
+  ASSERT_TRUE(reach(run, "torTortureLabSave", 30));
+  EXPECT_EQ(global.gold, 0);
+  EXPECT_FALSE(warp_menu_shown());
+  for (int frame = 0; frame < 600 && !run.hero_at_play(); ++frame) run.step();
+  run.step(60);
+  const Instance* save_point = run.world().first(types::objSavePoint);
+  ASSERT_NE(save_point, nullptr);
+  EXPECT_EQ(hero_of(run).x, save_point->x) << "put on the lab's save point";
+  EXPECT_EQ(global.save_room, Room("torTortureLabSave")) << "and, on a fresh save point, saved there";
+}
