@@ -7,13 +7,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "assets/types.h"
 #include "core/files.h"
 #include "core/globals.h"
 #include "core/parents.h"
 #include "platform/base/log.h"
+#include "support/short_run.h"
 #include "ui/messages.h"
 #include "ui/play_run.h"
 #include "world/blocks.h"
@@ -263,4 +267,114 @@ TEST(PlayedCastle, TheChapelsSavePointWhippedOpensTheWarpAndAWarpCostsItsPrice) 
   ASSERT_NE(save_point, nullptr);
   EXPECT_EQ(hero_of(run).x, save_point->x) << "put on the lab's save point";
   EXPECT_EQ(global.save_room, Room("torTortureLabSave")) << "and, on a fresh save point, saved there";
+}
+
+// Where a block that a whip breaks stands in his way on a floor, a swing from that floor breaks it: ducking when it
+// sits on the floor at his feet, standing when it is the tile above. Every such block of every room, from each side
+// he can stand on.
+TEST(PlayedCastle, EveryWhipBlockOnAFloorGoesToASwingFromThatFloor) {
+  struct Kind {
+    std::string_view block;
+    int whip;
+  };
+  constexpr Kind kinds[] = {{"objBlockNormal", whip_leather},
+                            {"objBlockMorningstar", whip_morningstar},
+                            {"objBlockFlame", whip_flame},
+                            {"objBlockIce", whip_frost},
+                            {"objBlockThunder", whip_thunder}};
+  const auto whip_for = [&](std::string_view type) {
+    for (const Kind& kind : kinds) {
+      if (kind.block == type) return kind.whip;
+    }
+    return -1;
+  };
+  struct Swing {
+    Room room;
+    double block_x, block_y, hero_x, hero_y;
+    int side;  // -1: he stands to its west
+    bool ducking;
+    int whip;
+  };
+  std::set<std::pair<int, bool>> kept;  // a short run swings once for each whip and stance
+  std::vector<Swing> swings;
+  for (const Room room : Room::all()) {
+    const RoomData& data = *room;
+    std::set<std::pair<int, int>> blocks;  // tiles that hold any block
+    for (const Placement& placed : data.placements) {
+      if (placed.type.starts_with("objBlock")) blocks.insert({placed.x / 16, placed.y / 16});
+    }
+    const auto wall = [&](int column, int row) {
+      if (column < 0 || row < 0 || column >= data.columns || row >= data.rows) return true;
+      return data.walls[std::size_t(row) * data.columns + column] != 0 || blocks.contains({column, row});
+    };
+    for (const Placement& placed : data.placements) {
+      const int whip = whip_for(placed.type);
+      if (whip < 0) continue;
+      const int column = placed.x / 16;
+      const int row = placed.y / 16;
+      for (const int side : {-1, 1}) {
+        // He stands two columns out, in two open rows over a floor.
+        const int near = column + side;
+        const int far = column + 2 * side;
+        const auto clear = [&](int top) {
+          return !wall(near, top) && !wall(near, top + 1) && !wall(far, top) && !wall(far, top + 1) &&
+                 wall(near, top + 2) && wall(far, top + 2);
+        };
+        const double hero_x = side < 0 ? placed.x - 20 : placed.x + 35;
+        if (clear(row - 1))
+          swings.push_back({room, double(placed.x), double(placed.y), hero_x, row * 16.0, side, true, whip});
+        if (clear(row))
+          swings.push_back({room, double(placed.x), double(placed.y), hero_x, (row + 1) * 16.0, side, false, whip});
+      }
+    }
+  }
+  ASSERT_GE(swings.size(), 10u) << "the castle's blocks stand in his way";
+  std::set<std::pair<bool, bool>> seen;  // (ducking, broken)
+  PlayRun run;
+  // An upgrade beside a block is taken as he comes or goes, and its text is read away.
+  const auto read_away = [&] {
+    for (int press = 0; press < 10 && !run.world().exists(parPlayer::info()); ++press) {
+      run.press("accept");
+      run.step(20);
+    }
+  };
+  for (const Swing& swing : swings) {
+    if (short_run() && !kept.insert({swing.whip, swing.ducking}).second) continue;
+    SCOPED_TRACE(testing::Message() << swing.room.name() << " block " << swing.block_x << "," << swing.block_y
+                                    << (swing.ducking ? " ducking" : " standing") << " from the "
+                                    << (swing.side < 0 ? "west" : "east"));
+    global.morningstar = swing.whip != whip_leather;
+    global.flame_whip = global.ice_whip = global.thunder_whip = true;
+    global.current_whip = swing.whip;
+    run.line("room " + std::string(swing.room.name()) + " " + std::to_string(swing.hero_x) + " " +
+             std::to_string(swing.hero_y));
+    const auto block_there = [&] {
+      for (Instance* block : run.world().all(objBlockNormal::info())) {
+        if (block->x == swing.block_x && block->y == swing.block_y) return true;
+      }
+      return false;
+    };
+    ASSERT_TRUE(block_there());
+    // Turned to face it: a press in the first frame after the blackout may go unheard.
+    for (int press = 0; press < 5 && hero_of(run).facing != -swing.side; ++press) {
+      run.press(swing.side < 0 ? "right" : "left");
+      read_away();
+    }
+    ASSERT_EQ(hero_of(run).facing, -swing.side);
+    hero_of(run).i_frames = 90;  // the room's enemies may not stop the swing
+    const std::string aim = swing.ducking ? "down" : "";
+    run.line("hold " + aim);
+    run.step(3);
+    run.line("hold " + aim + " attack");
+    run.step();
+    run.line("hold " + aim);  // let go at once: the flame whip's hold is not drawn out
+    for (int frame = 0; frame < 120 && hero_of(run).attacking; ++frame) run.step();
+    run.line("hold");
+    run.step(2);
+    EXPECT_FALSE(block_there());
+    read_away();
+    seen.insert({swing.ducking, !block_there()});
+  }
+  EXPECT_TRUE(seen.contains({true, true})) << "blocks at his feet, to a ducking swing";
+  EXPECT_TRUE(seen.contains({false, true})) << "blocks at his head, standing";
 }
