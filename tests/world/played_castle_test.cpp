@@ -378,3 +378,74 @@ TEST(PlayedCastle, EveryWhipBlockOnAFloorGoesToASwingFromThatFloor) {
   EXPECT_TRUE(seen.contains({true, true})) << "blocks at his feet, to a ducking swing";
   EXPECT_TRUE(seen.contains({false, true})) << "blocks at his head, standing";
 }
+
+// The lower ruins: the dive is taken from its ledge, and a row of six pound blocks floors a pit. Walked on, they
+// hold; dived on, they go one a frame. After a death and the return to the save point the castle is as he left
+// it: the upgrade and the blocks stay gone, the map stays explored.
+TEST(PlayedCastle, ADiveBreaksTheRuinsChainOfPoundBlocksAndADeathBringsNothingBack) {
+  PlayRun run;
+  const auto read_away = [&] {
+    for (int press = 0; press < 10 && !run.world().exists(parPlayer::info()); ++press) {
+      run.press("accept");
+      run.step(20);
+    }
+  };
+  const auto pound_blocks = [&] { return count_only(run, objBlockPound::info()); };
+  run.line("room ruiLowerRuins 88 176");
+  run.step(10);
+  read_away();
+  ASSERT_TRUE(global.ground_pound) << "the dive, taken on its ledge";
+  const int cell_x = global.mx;
+  const int cell_y = global.my;
+  ASSERT_NE(map_value(cell_x, cell_y), 0);
+
+  run.line("room ruiLowerRuins 168 208");
+  run.line("hold right");
+  run.step(20);
+  run.line("hold left");
+  run.step(20);
+  run.line("hold");
+  EXPECT_EQ(pound_blocks(), 6) << "walking on them breaks nothing";
+  hero_of(run).i_frames = 200;  // the room's enemies may not throw him off
+  run.line("hold jump");
+  run.step(12);
+  run.line("hold");
+  run.step();
+  run.line("hold down jump");
+  run.step();
+  run.line("hold down");
+  for (int frame = 0; frame < 120 && pound_blocks() == 6; ++frame) run.step();
+  // The block under him goes first; its neighbours a frame after they feel it, then the next ones out on both
+  // sides, a frame apart, to the row's ends.
+  std::vector<int> left{pound_blocks()};
+  while (left.size() < 5) {
+    run.step();
+    left.push_back(pound_blocks());
+  }
+  EXPECT_EQ(left, (std::vector<int>{5, 5, 3, 1, 0}));
+  run.line("hold");
+  run.step(30);
+  EXPECT_GT(hero_of(run).y, 224) << "he falls through into the pit";
+
+  // A death: the chapel is his place of return.
+  run.line("set save_room entEntranceHallSave");
+  global.save_x = 200;
+  global.save_y = 160;
+  global.hp = 1;
+  hero_of(run).i_frames = 0;
+  run.line("spawn objEnemySkeleton " + std::to_string(hero_of(run).x + 8) + " " + std::to_string(hero_of(run).y));
+  // Thrown back, he may take the pit's heart upgrade on the way down: its text is read away.
+  for (int frame = 0; frame < 900 && room_of(run) != "entEntranceHallSave"; ++frame) {
+    if (!run.world().exists(parPlayer::info()) && !run.world().exists(types::objTovinDie)) read_away();
+    run.step();
+  }
+  ASSERT_EQ(room_of(run), "entEntranceHallSave") << "the skeleton kills him, and he wakes in the chapel";
+  for (int frame = 0; frame < 600 && !run.hero_at_play(); ++frame) run.step();
+  EXPECT_EQ(global.hp, global.hp_max);
+  EXPECT_NE(map_value(cell_x, cell_y), 0) << "the map keeps what he explored";
+
+  run.line("room ruiLowerRuins 168 192");
+  EXPECT_EQ(pound_blocks(), 0) << "broken for good";
+  EXPECT_FALSE(run.world().exists(types::objUpgradeGroundPound)) << "taken for good";
+  EXPECT_TRUE(global.ground_pound);
+}
