@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "assets/sprites/items/subweapons.h"
 #include "assets/types.h"
 #include "core/globals.h"
 #include "core/parents.h"
@@ -162,6 +163,66 @@ TEST_F(ThroughTheGameTest, EachSubweaponIsThrownByItsVerbAndItsCardChangesWhatFl
       }
       EXPECT_EQ(std::ssize(flown), carded ? c.with : c.without);
       EXPECT_EQ(global.hearts, 50 - subweapon_price(c.subweapon));
+    }
+  }
+}
+
+// The other six, each thrown by the player's button at its price, and what its card changes, measured on what flies.
+TEST_F(ThroughTheGameTest, TheOtherSixSubweaponsAtTheirPriceAndWhatTheirCardsChange) {
+  struct Case {
+    int subweapon;
+    int* card;
+    int frames;  // watched after the press
+    double without, with, within;
+    std::string_view measure;
+  };
+  const Case cases[]{
+      {subweapon_axe, &global.axe_card, 10, 0, 1, 0, "the larger axe"},
+      {subweapon_bible, &global.bible_card, 300, 180, 240, 2, "frames the bible circles"},
+      {subweapon_boomerang, &global.boomerang_card, 120, 40, 79, 2, "frames out before it turns"},
+      {subweapon_rosary, &global.rosary_card, 240, 32, 128, 2, "sway of the beads"},
+      {subweapon_stopwatch, &global.watch_card, 5, 300, 600, 2, "frames of stopped time"},
+      {subweapon_laurel, &global.laurel_card, 5, 1, 2, 0, "life healed"},
+  };
+  for (const Case& c : cases) {
+    for (const bool carded : {false, true}) {
+      SCOPED_TRACE(std::string(c.measure) + (carded ? " with its card" : " without its card"));
+      global = Globals{};
+      global.current_subweapon = c.subweapon;
+      global.subweapon_cost = subweapon_price(c.subweapon);  // the game's keeper of it is not in the box
+      global.hearts = 50;
+      global.hp = 1;
+      *c.card = carded ? card_equipped : 0;
+      enter(100);
+      const double from = hero().x;
+      hold("subweapon");
+      EXPECT_EQ(global.hearts, 50 - subweapon_price(c.subweapon)) << "its price";
+      double seen = 0;
+      int out = 0;  // frames the boomerang flies away from him
+      double farthest = 0;
+      for (int frame = 0; frame < c.frames; ++frame) {
+        hold("");
+        if (c.subweapon == subweapon_axe) {
+          for (Instance* axe : world().all(objAxe::info())) seen = axe->sprite_index == sprSubAxeCard ? 1 : 0;
+        } else if (c.subweapon == subweapon_bible) {
+          seen += world().exists(objBible::info()) ? 1 : 0;
+        } else if (c.subweapon == subweapon_boomerang) {
+          for (Instance* boomerang : world().all(objBoomerang::info())) {
+            if (std::abs(boomerang->x - from) > farthest) {
+              farthest = std::abs(boomerang->x - from);
+              out = frame + 1;
+            }
+          }
+          seen = out;
+        } else if (c.subweapon == subweapon_rosary) {
+          for (Instance* bead : world().all(objRosary::info())) seen = std::max(seen, std::abs(bead->x - from));
+        } else if (c.subweapon == subweapon_stopwatch) {
+          seen = std::max(seen, double(global.timestop));
+        } else {
+          seen = global.hp - 1;
+        }
+      }
+      EXPECT_NEAR(seen, carded ? c.with : c.without, c.within);
     }
   }
 }
