@@ -58,6 +58,14 @@ class ThroughTheGameTest : public testing::Test {
     return start - top;
   }
 
+  // A thing of the castle's own, its 16-pixel tile stretched over whole tiles from (x, y).
+  Instance& lay(std::string_view type, double x, double y, int columns, int rows) {
+    Instance* laid = world().create(*types::find(type), x, y);
+    laid->image_xscale = columns;
+    laid->image_yscale = rows;
+    return *laid;
+  }
+
   std::ostringstream out;
   std::unique_ptr<Driver> driver;
 };
@@ -83,6 +91,143 @@ TEST_F(ThroughTheGameTest, EachJumpRisesAsHighAsTheCastleIsBuiltFor) {
   enter();
   EXPECT_EQ(rise([](int frame) { return std::string(frame == 20 ? "" : "jump"); }), let_go)
       << "without the upgrade a second press does nothing";
+}
+
+// Water without the aquatic armour: a jump rises 30, and neither the double jump nor the dash works in it. The
+// armour gives him back his full jump.
+TEST_F(ThroughTheGameTest, InWaterAJumpRisesThirtyUntilTheArmourIsWorn) {
+  const auto jump = [](int) { return std::string("jump"); };
+  global.dubble_jump = true;
+  global.dash = true;
+  enter();
+  lay("objWater", 16, 16, 23, 12);
+  hold("", 2);
+  EXPECT_EQ(rise(jump), 30);
+  double best = 0;
+  for (int second = 4; second < 30; second += 3) {
+    enter();
+    lay("objWater", 16, 16, 23, 12);
+    hold("", 2);
+    best = std::max(best, rise([&](int frame) { return std::string(frame == second ? "" : "jump"); }));
+  }
+  EXPECT_EQ(best, 30) << "no double jump in water";
+  hold("", 60);
+  hold("dash right", 10);
+  EXPECT_FALSE(hero().dashing) << "no dash in water";
+
+  global.water_armor = true;
+  enter();
+  lay("objWater", 16, 16, 23, 12);
+  hold("", 2);
+  EXPECT_EQ(rise(jump), 54);
+}
+
+// The slide takes him under a ceiling one tile above the floor, where he cannot walk, and keeps him going while
+// the ceiling is low; in the open it dies away unless down is held.
+TEST_F(ThroughTheGameTest, TheSlidePassesWhereHeCannotWalkAndDiesAwayInTheOpen) {
+  global.slide = true;
+  enter(60);
+  lay("objBlock", 160, 16, 6, 11);  // a low ceiling from x 160 to 255, the tunnel 192 to 207
+  hold("right", 80);
+  EXPECT_LT(hero().x, 160) << "walking, he stops at the tunnel";
+  hold("", 10);
+  hold("down", 2);
+  hold("down jump");
+  EXPECT_TRUE(hero().sliding);
+  EXPECT_EQ(hero().xspeed, 2);
+  hold("", 120);
+  EXPECT_GT(hero().x, 256) << "let go under the ceiling, he slides on through it";
+  hold("", 120);
+  EXPECT_FALSE(hero().sliding) << "and in the open the slide dies away";
+  const double stopped = hero().x;
+  EXPECT_LT(stopped, 256 + 40);
+
+  hold("left", 2);
+  hold("", 10);
+  hold("down", 2);
+  hold("down jump");
+  for (int frame = 0; frame < 20; ++frame) hold("down");
+  EXPECT_EQ(std::abs(hero().xspeed), 2) << "held down, a slide at full speed keeps it";
+}
+
+// Against a wall in the air with the claws he hangs still for 20 frames, then slides down at most 1 px a frame,
+// and jumps off it away from the wall.
+TEST_F(ThroughTheGameTest, TheClingHoldsTwentyFramesThenSlidesAndLetsHimJumpOff) {
+  global.walljump = true;
+  enter(360);
+  hold("right", 20);
+  hold("right jump", 20);  // up against the box's right wall
+  hold("right");
+  for (int frame = 0; frame < 60 && !hero().on_wall; ++frame) hold("right");
+  ASSERT_TRUE(hero().on_wall);
+  const double held_at = hero().y;
+  int still = 0;
+  while (hero().y == held_at && still < 60) {
+    hold("right");
+    ++still;
+  }
+  EXPECT_GE(still, 20) << "the hold";
+  EXPECT_LE(still, 23) << "then down, from a standstill";
+  for (int frame = 0; frame < 10; ++frame) {
+    const double before = hero().y;
+    hold("right");
+    EXPECT_LE(hero().y - before, 1) << "down the wall at wallspeed";
+  }
+  const double on_the_wall = hero().y;
+  hold("right jump");
+  hold("", 8);
+  EXPECT_LT(hero().y, on_the_wall - 10) << "a wall jump";
+  EXPECT_LT(hero().xspeed, 0) << "away from the wall";
+}
+
+// The dash flies level, in the air as on the ground, chaining while dash is held, and ends in a cling at a wall.
+TEST_F(ThroughTheGameTest, TheDashFliesLevelWhileHeldAndClingsAtAWall) {
+  global.dash = true;
+  enter(60);
+  hold("jump", 12);
+  hold("dash right");
+  EXPECT_TRUE(hero().dashing);
+  const double level = hero().y;
+  double lowest = level;
+  int frames = 1;
+  while (hero().dashing && frames < 400) {
+    hold("dash");
+    lowest = std::max(lowest, hero().y);
+    ++frames;
+  }
+  EXPECT_EQ(lowest, level) << "no height lost";
+  EXPECT_GT(frames, 60) << "chained while held";
+  EXPECT_TRUE(hero().on_wall) << "into the wall, a cling";
+  EXPECT_GT(hero().x, 25 * 16 - 40);
+}
+
+// The dive: never from the ground; in the air it drops him at up to 8 px a frame, straight down, and gives control
+// back 10 frames after he lands.
+TEST_F(ThroughTheGameTest, TheDiveFallsFastAndStraightAndOnlyFromTheAir) {
+  global.ground_pound = true;
+  enter();
+  hold("down jump");
+  EXPECT_FALSE(hero().pounding) << "not from the ground";
+  hold("", 10);
+  hold("jump", 14);
+  hold("right");
+  hold("down jump right");
+  ASSERT_TRUE(hero().pounding);
+  const double x = hero().x;
+  double fastest = 0;
+  while (hero().y < floor_y) {
+    const double before = hero().y;
+    hold("right");
+    fastest = std::max(fastest, hero().y - before);
+  }
+  EXPECT_EQ(fastest, 8);
+  EXPECT_EQ(hero().x, x) << "straight down";
+  int landed = 0;
+  while (hero().pounding && landed < 30) {
+    hold("");
+    ++landed;
+  }
+  EXPECT_NEAR(landed, 10, 1);
 }
 
 TEST_F(ThroughTheGameTest, HeWalksAtHisSpeedAndWallsStopHim) {
