@@ -126,6 +126,7 @@ TEST_F(ThroughTheGameTest, InWaterAJumpRisesThirtyUntilTheArmourIsWorn) {
 // the ceiling is low; in the open it dies away unless down is held.
 TEST_F(ThroughTheGameTest, TheSlidePassesWhereHeCannotWalkAndDiesAwayInTheOpen) {
   global.slide = true;
+  global.hp = 4;
   enter(60);
   lay("objBlock", 160, 16, 6, 11);  // a low ceiling from x 160 to 255, the tunnel 192 to 207
   hold("right", 80);
@@ -370,6 +371,64 @@ TEST_F(ThroughTheGameTest, TheOtherSixSubweaponsAtTheirPriceAndWhatTheirCardsCha
       EXPECT_NEAR(seen, carded ? c.with : c.without, c.within);
     }
   }
+}
+
+// A real enemy's touch: life lost by its damage, thrown back away from it and up, no control until he lands, then
+// 60 frames of blinking. A hazard throws him straight up and, once down, puts him back on the last spot he stood
+// safely, blinking 120 frames. Hit while sliding under a low ceiling he slides on, blinking 30.
+TEST_F(ThroughTheGameTest, HurtThrowsHimBackAndHeBlinksAfterwards) {
+  const auto hurt_until_recovered = [&](std::string_view verbs) {
+    int frames = 0;
+    while (!hero().hurting && frames < 120) {
+      hold(std::string(verbs));
+      ++frames;
+    }
+    EXPECT_TRUE(hero().hurting);
+    while (hero().hurting && frames < 400) {
+      hold(std::string(verbs));
+      ++frames;
+    }
+    return hero().i_frames;
+  };
+
+  enter(100);
+  run("spawn objEnemySkeleton 124 " + std::to_string(floor_y));
+  const int life = global.hp;
+  int frames = 0;
+  while (!hero().hurting && frames++ < 120) hold("");
+  ASSERT_TRUE(hero().hurting);
+  EXPECT_EQ(global.hp, life - 1) << "the skeleton's damage";
+  EXPECT_LT(hero().xspeed, 0) << "thrown back away from it";
+  hold("right");
+  EXPECT_LT(hero().y, floor_y) << "and up";
+  EXPECT_LT(hero().xspeed, 0) << "with no control of his own";
+  // The blink's frames are counted from the one he recovers in.
+  EXPECT_EQ(hurt_until_recovered("") + 1, 60);
+  hold("", 59);
+  EXPECT_EQ(hero().i_frames, 0);
+
+  enter(60);
+  lay("objSpikes", 200, 192, 4, 1);
+  const int before = global.hp;
+  EXPECT_EQ(hurt_until_recovered("right") + 1, 120);
+  EXPECT_EQ(global.hp, before - 1);
+  EXPECT_LT(hero().x, 200) << "back on the safe side of the spikes";
+  hold("", 200);
+  EXPECT_FALSE(hero().hurting) << "where he is put back, the spikes do not reach him";
+  EXPECT_EQ(global.hp, before - 1);
+  EXPECT_EQ(hero().y, floor_y);
+
+  global.slide = true;
+  global.hp = 4;
+  enter(60);
+  lay("objBlock", 160, 16, 12, 11);  // a long low ceiling
+  run("spawn objEnemySkeleton 240 " + std::to_string(floor_y));
+  hold("", 10);
+  hold("down", 2);
+  hold("down right jump");
+  ASSERT_TRUE(hero().sliding);
+  EXPECT_EQ(hurt_until_recovered("down") + 1, 30);
+  EXPECT_TRUE(hero().sliding) << "under the ceiling the slide goes on";
 }
 
 // He dies in a real room of the castle, wakes at the save point with half his gold, goes back through the room line
