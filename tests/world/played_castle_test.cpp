@@ -449,3 +449,77 @@ TEST(PlayedCastle, ADiveBreaksTheRuinsChainOfPoundBlocksAndADeathBringsNothingBa
   EXPECT_FALSE(run.world().exists(types::objUpgradeGroundPound)) << "taken for good";
   EXPECT_TRUE(global.ground_pound);
 }
+
+// The three kinds no whip kind picks out, each against the wrong weapon and then its own, by the player's buttons in
+// the block room: the plain block stands a thrown knife and goes to any whip; the slide block stands the whip and
+// goes to the Spiked Boots' slide; the pound blocks under the floor stand a whip lashed down on them and go to a dive.
+TEST(PlayedCastle, ThePlainSlideAndPoundBlocksStandTheWrongWeaponAndGoToTheirOwn) {
+  PlayRun run;
+  global.current_whip = whip_leather;
+  const auto facing = [&](double x, const std::string& way) {
+    run.line("room tstBlocks " + std::to_string(x) + " 176");
+    for (int press = 0; press < 5 && hero_of(run).facing != (way == "left" ? -1 : 1); ++press) run.press(way);
+  };
+  const auto swing = [&](const std::string& aim) {
+    run.line("hold " + aim + " attack");
+    run.step();
+    run.line("hold " + aim);
+    for (int frame = 0; frame < 60 && hero_of(run).attacking; ++frame) run.step();
+    run.line("hold");
+    run.step(2);
+  };
+
+  facing(100, "left");
+  global.current_subweapon = subweapon_knife;
+  global.hearts = 10;
+  run.press("subweapon");
+  run.step(30);
+  EXPECT_EQ(global.hearts, 9) << "a knife was thrown";
+  EXPECT_EQ(count_only(run, objBlockNormal::info()), 1);
+  swing("down");  // it sits on the floor, at his feet
+  EXPECT_EQ(count_only(run, objBlockNormal::info()), 0);
+
+  facing(340, "left");
+  swing("down");
+  EXPECT_EQ(count_only(run, objBlockSlide::info()), 1);
+  global.slide = global.super_slide = true;
+  run.line("hold down");
+  run.step(3);
+  run.line("hold down jump");
+  run.step();
+  run.line("hold down");
+  run.step(30);
+  run.line("hold");
+  EXPECT_EQ(count_only(run, objBlockSlide::info()), 0) << "the slide's shockwave";
+
+  global.whip_aim = true;
+  global.ground_pound = true;
+  facing(432, "right");
+  run.line("hold jump");
+  run.step(10);
+  run.line("hold");
+  run.step();
+  bool touched = false;  // the lash reaches them
+  run.line("hold down attack");
+  for (int frame = 0; frame < 60 && (frame == 0 || hero_of(run).attacking); ++frame) {
+    run.step();
+    for (Instance* whip : run.world().all(types::objWhip)) {
+      touched = touched || run.world().meeting(*whip, whip->x, whip->y, objBlockPound::info());
+    }
+    run.line("hold down");
+  }
+  run.line("hold");
+  run.step(20);
+  EXPECT_TRUE(touched);
+  EXPECT_EQ(count_only(run, objBlockPound::info()), 6) << "a whip lashed down on them";
+  run.line("hold jump");
+  run.step(10);
+  run.line("hold");
+  run.step();
+  run.line("hold down jump");
+  run.step();
+  run.line("hold down");
+  run.step(30);
+  run.line("hold");
+  EXPECT_EQ(count_only(run, objBlockPound::info()), 0) << "a dive";
+}
