@@ -19,6 +19,7 @@
 #include "hero/subweapons.h"
 #include "hero/tovin.h"
 #include "hero/whip.h"
+#include "support/short_run.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_F(ThroughTheGameTest, InWaterAJumpRisesThirtyUntilTheArmourIsWorn) {
   hold("", 2);
   EXPECT_EQ(rise(jump), 30);
   double best = 0;
-  for (int second = 4; second < 30; second += 3) {
+  for (int second = 4; second < 30; second += short_run() ? 9 : 3) {
     enter();
     lay("objWater", 16, 16, 23, 12);
     hold("", 2);

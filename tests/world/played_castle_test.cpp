@@ -238,8 +238,8 @@ TEST(PlayedCastle, TheChapelsSavePointWhippedOpensTheWarpAndAWarpCostsItsPrice) 
     ASSERT_TRUE(warp_menu_shown()) << "the whip opens the warp menu";
   };
   open_the_menu();
-  auto* warp = run.world().first<objSaveWarpSystem>();
-  ASSERT_NE(warp, nullptr);
+  const Ref<objSaveWarpSystem> warp = run.world().first<objSaveWarpSystem>();
+  ASSERT_TRUE(warp);
   EXPECT_EQ(warp->selected_string, "Entrance Hall - Welcome Hall");
   EXPECT_EQ(warp->warp_cost, 0) << "the room he is in";
   run.press("right");  // the mine, not yet found
