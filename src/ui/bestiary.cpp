@@ -153,7 +153,7 @@ const std::array<Portrait, bestiary_boss_count + 1> sprBestiaryBosses{{
     {sprGranfalloon},
     {sprCthulu},
     {sprDeath},
-    {sprMorvathDormant, 0, 2},
+    {sprMorvathAppear, 4, 6},
     {sprBestiaryUnknown},
 }};
 
