@@ -35,6 +35,7 @@ class RoomFormatTest : public testing::Test {
     output.add("tilTest", tiles, {});
     output.add("tilOther", tiles, {});
     output.add("sprPicture", SpriteData{}, {});
+    output.add("sprNightSky", SpriteData{}, {});
     assetc::compile_rooms(folder.string(), names, output);
     return output;
   }
@@ -115,6 +116,32 @@ TEST_F(RoomFormatTest, PiecesInANamedLayerWaitHiddenForTheRoomsCode) {
   EXPECT_EQ(winter->pieces[1].x, 72);
   ASSERT_NE(layer("Tiles_spring"), nullptr);
   EXPECT_FALSE(layer("Tiles_spring")->visible);
+}
+
+// The moving night shows only behind rooms wider than a screen; a narrower one gets the still night behind its back
+// wall, a screen of it wherever an opening lets it show.
+TEST_F(RoomFormatTest, RoomsOneScreenWideLookOutOnAStillNight) {
+  write("rooNarrow", "room rooNarrow\nsize 1 3\nback sprPicture\nsky 0 240 400 40\nsky 96 600 16 16\n");
+  write("rooWide", "room rooWide\nsize 2 1\nback sprPicture\nsky 0 0 800 80\n");
+  write("rooShut", "room rooShut\nsize 1 1\nback sprPicture\n");
+  const assetc::Output output = compile();
+  const auto night = [&](const std::string& room) -> const Layer* {
+    const RoomData* data = output.find<RoomData>(room);
+    if (!data) return nullptr;
+    const auto found = std::ranges::find(data->layers, "night", &Layer::name);
+    return found == data->layers.end() ? nullptr : &*found;
+  };
+  const Layer* narrow = night("rooNarrow");
+  ASSERT_NE(narrow, nullptr);
+  const RoomData* data = output.find<RoomData>("rooNarrow");
+  const auto back = std::ranges::find(data->layers, "back", &Layer::name);
+  ASSERT_NE(back, data->layers.end());
+  EXPECT_GT(narrow->depth, back->depth) << "behind the back wall";
+  ASSERT_EQ(narrow->pieces.size(), 2u) << "the middle screen and the last, not the first";
+  EXPECT_EQ(narrow->pieces[0].y, 224);
+  EXPECT_EQ(narrow->pieces[1].y, 448);
+  EXPECT_EQ(night("rooWide"), nullptr) << "the moving night is behind it";
+  EXPECT_EQ(night("rooShut"), nullptr) << "no opening to see it through";
 }
 
 TEST_F(RoomFormatTest, MistakesNameTheirFileAndLine) {

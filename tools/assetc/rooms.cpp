@@ -13,6 +13,8 @@ namespace {
 
 constexpr int screen_columns = 25;
 constexpr int screen_rows = 14;
+// The still night behind the openings of rooms one screen wide.
+constexpr std::string_view still_night = "sprNightSky";
 
 // What a letter of the grid places.
 struct Key {
@@ -127,6 +129,7 @@ Parsed parse(const Source& source, const CodeNames& names) {
   // Scenery that the room's code shows when it is wanted, such as a painting that follows the season.
   std::vector<Layer> hidden;
   std::vector<Box> sky;
+  Where sky_where;
   bool in_grid = false;
   for (const Line& line : source.lines) {
     if (in_grid) {
@@ -174,6 +177,7 @@ Parsed parse(const Source& source, const CodeNames& names) {
     } else if (command == "sky" && words.size() == 5) {
       const int x = line.whole(words[1]), y = line.whole(words[2]);
       sky.push_back({x, y, x + line.whole(words[3]) - 1, y + line.whole(words[4]) - 1});
+      sky_where = line;
     } else if (command == "piece" && words.size() == 6 && words[4] == "in") {
       auto named = std::ranges::find(hidden, words[5], &Layer::name);
       if (named == hidden.end()) named = hidden.insert(hidden.end(), Layer{words[5], 200, false});
@@ -226,6 +230,19 @@ Parsed parse(const Source& source, const CodeNames& names) {
     data.placements.insert(data.placements.begin(), lettered.begin(), lettered.end());
   }
 
+  // The night backdrop moves behind rooms wider than a screen only; a narrower room looks out through its openings
+  // on the same night painted still, a screen of it behind each screen that has an opening.
+  if (back.tile_sheet && !sky.empty() && room.screens_wide == 1) {
+    Layer night{"night", 310};
+    for (int screen = 0; screen < room.screens_high; ++screen) {
+      const int top = screen * screen_rows * tile_size, bottom = top + screen_rows * tile_size - 1;
+      if (std::ranges::any_of(sky, [&](const Box& open) { return open.top <= bottom && open.bottom >= top; })) {
+        night.pieces.push_back({Sprite(std::string(still_night)), 0, top});
+      }
+    }
+    room.sprites_named.emplace_back(std::string(still_night), sky_where);
+    data.layers.push_back(std::move(night));
+  }
   // The back wall covers the room but where the sky shows through.
   if (back.tile_sheet) {
     back.columns = data.columns;
