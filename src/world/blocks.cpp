@@ -26,6 +26,14 @@ void destroy_tile(const Instance& self) {
   for (std::string_view name : {"Tiles", "Tiles2"}) {
     if (Layer* layer = world().layer(name)) layer->clear_tile_at(self.x, self.y);
   }
+  // A mark painted on the wall over a block (a piece of one tile, laid on that tile) goes with the wall.
+  const auto cell = [](double at) { return static_cast<int>(std::floor(at / tile_size)); };
+  for (Layer& layer : world().layers()) {
+    std::erase_if(layer.pieces, [&](const Layer::Piece& piece) {
+      return piece.sprite->width == tile_size && piece.sprite->height == tile_size && cell(piece.x) == cell(self.x) &&
+             cell(piece.y) == cell(self.y);
+    });
+  }
 }
 
 namespace {

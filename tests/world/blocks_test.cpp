@@ -76,6 +76,19 @@ TEST_F(BlockTest, ABlockHidesBehindTheWallUntilAnotherWeaponRevealsIt) {
   EXPECT_EQ(count_only(objBlockNormal::info()), 1);
   EXPECT_EQ(tile_at(64, 176), 0);
   EXPECT_NE(tile_at(112, 176), 0);
+  // The tell painted over the flame block goes with the wall when a weapon takes the wall away.
+  const auto marks_at = [&](int x, int y) {
+    int found = 0;
+    for (const Layer& layer : world().layers()) {
+      for (const Layer::Piece& piece : layer.pieces) found += piece.x == x && piece.y == y;
+    }
+    return found;
+  };
+  EXPECT_EQ(marks_at(160, 176), 1);
+  thing(parWeapon::info(), 160, 176, {0, 0, 15, 15});
+  step();
+  EXPECT_EQ(tile_at(160, 176), 0);
+  EXPECT_EQ(marks_at(160, 176), 0);
 }
 
 TEST_F(BlockTest, TheDiveBreaksAPlainBlockButWalkingDoesNot) {
