@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
+#include "core/cards.h"
 #include "core/game.h"
 #include "core/global_table.h"
 #include "core/globals.h"
@@ -23,32 +25,26 @@ struct Mirrored {
   double high;
 };
 constexpr double many = 1e9;
-constexpr std::array<Mirrored, 47> mirrored{{
-    {"hp_max", 1, 999},           {"hearts", 0, 9999},
-    {"hearts_max", 0, 9999},      {"current_subweapon", 0, 8},
-    {"current_whip", 0, 4},       {"whip_aim", 0, 1},
-    {"morningstar", 0, 1},        {"flame_whip", 0, 1},
-    {"ice_whip", 0, 1},           {"thunder_whip", 0, 1},
-    {"dubble_jump", 0, 1},        {"slide", 0, 1},
-    {"walljump", 0, 1},           {"water_armor", 0, 1},
-    {"ground_pound", 0, 1},       {"dash", 0, 1},
-    {"super_slide", 0, 1},        {"area", 0, 13},
-    {"collection", 0, many},      {"enemy_collection", 0, 50},
-    {"boss_collection", 0, 10},   {"gold", 0, many},
-    {"hours", 0, many},           {"minutes", 0, 59},
-    {"seconds", 0, 59},           {"save_x", -many, many},
-    {"save_y", -many, many},      {"save_room", 0, 0},
-    {"save_area", 0, 13},         {"knife_card", 0, 2},
-    {"axe_card", 0, 2},           {"holywater_card", 0, 2},
-    {"bible_card", 0, 2},         {"boomerang_card", 0, 2},
-    {"rosary_card", 0, 2},        {"watch_card", 0, 2},
-    {"laurel_card", 0, 2},        {"blazingsteps_card", 0, 2},
-    {"heartdiscount_card", 0, 2}, {"meteordash_card", 0, 2},
-    {"healingstrike_card", 0, 2}, {"phaseslide_card", 0, 2},
-    {"cardiacstrike_card", 0, 2}, {"arsenalswap_card", 0, 2},
-    {"critical_card", 0, 2},      {"kinship_card", 0, 2},
-    {"cursed_card", 0, 2},
+constexpr std::array<Mirrored, 29> mirrored_state{{
+    {"hp_max", 1, 999},         {"hearts", 0, 9999},     {"hearts_max", 0, 9999}, {"current_subweapon", 0, 8},
+    {"current_whip", 0, 4},     {"whip_aim", 0, 1},      {"morningstar", 0, 1},   {"flame_whip", 0, 1},
+    {"ice_whip", 0, 1},         {"thunder_whip", 0, 1},  {"dubble_jump", 0, 1},   {"slide", 0, 1},
+    {"walljump", 0, 1},         {"water_armor", 0, 1},   {"ground_pound", 0, 1},  {"dash", 0, 1},
+    {"super_slide", 0, 1},      {"area", 0, 13},         {"collection", 0, many}, {"enemy_collection", 0, 50},
+    {"boss_collection", 0, 10}, {"gold", 0, many},       {"hours", 0, many},      {"minutes", 0, 59},
+    {"seconds", 0, 59},         {"save_x", -many, many}, {"save_y", -many, many}, {"save_room", 0, 0},
+    {"save_area", 0, 13},
 }};
+
+// Then each card's state, under its key in the card table.
+const std::vector<Mirrored>& mirrored_globals() {
+  static const std::vector<Mirrored> all = [] {
+    std::vector<Mirrored> globals(mirrored_state.begin(), mirrored_state.end());
+    for (const Card& card : card_table) globals.push_back({card.key, card_not_owned, card_equipped});
+    return globals;
+  }();
+  return all;
+}
 
 // The keys that a load may find missing; the globals then keep their values.
 bool may_be_missing(std::string_view key) { return key == "enemy_collection" || key == "boss_collection"; }
@@ -81,7 +77,7 @@ std::string slot_file(int slot) { return "Tovin" + std::to_string(slot) + ".sav"
 storage::Store game_store() { return storage::Store(game_settings().data_folder); }
 
 void write_globals() {
-  for (const Mirrored& entry : mirrored) {
+  for (const Mirrored& entry : mirrored_globals()) {
     global.savedata[std::string(entry.key)] = value_of(field_of(entry.key));
   }
 }
@@ -91,7 +87,7 @@ bool slot_is_sound(const Map& map, std::string* why) {
     if (why) *why = std::move(reason);
     return false;
   };
-  for (const Mirrored& entry : mirrored) {
+  for (const Mirrored& entry : mirrored_globals()) {
     const auto found = map.find(entry.key);
     if (found == map.end()) {
       if (may_be_missing(entry.key)) continue;
@@ -122,7 +118,7 @@ void load_game() {
     return;
   }
   global.savedata = *loaded;
-  for (const Mirrored& entry : mirrored) {
+  for (const Mirrored& entry : mirrored_globals()) {
     const auto found = global.savedata.find(entry.key);
     if (found == global.savedata.end()) continue;
     const GlobalField& field = field_of(entry.key);

@@ -116,7 +116,7 @@ void objGame::on_create() {
   instance_create(0, 0, objMusicController::info());
   instance_create(0, 0, types::objMapController);
   instance_create(0, 0, types::objSaveWarpSystem);
-  instance_create(0, 0, "objBestiaryEntry");
+  instance_create(0, 0, types::objBestiaryEntry);
   instance_create(0, 0, types::objSpiciness);
   if (world().room() == rmNewGame) instance_create(x, y, types::objDifficultyMenu);
 

@@ -146,6 +146,14 @@ class parEnemy : public GameObject {
   double hero_apart() const;
   // Gives a sword-carrier the reach of its blade.
   void enemy_weapon();
+  // How a guard walks about its post: how far either side, how often it picks a new spot, and for how long.
+  struct PostRound {
+    int range;
+    int new_goal_every;
+    int frames;
+    double accel;
+    double speed;
+  };
 
  protected:
   // The state of the cycle at the present step; a step past the end starts the cycle again.
@@ -183,6 +191,9 @@ class parEnemy : public GameObject {
   void seek_y(double goal, double accel, double cap) { seek(yspeed, y, goal, accel, cap); }
   // A hop up and across toward its post, the step ending once it is down again after `frames`.
   void hop_to_post(double up, double across, int frames);
+  // Walks to and fro about its post toward `goal`, a new spot every few frames, facing the hero all the while;
+  // the step ends once its frames have passed.
+  void pace_about_post(const PostRound& round, double& goal);
   // Splits `speed` toward a point into the two speeds.
   void aim_at(double target_x, double target_y, double speed);
   bool touching(TypeRef type) const { return world().meeting(*this, x, y, type); }

@@ -77,9 +77,6 @@ Sound hit_sound(bool flame_whip, double max_hp, double hp_after) {
   return {};
 }
 
-std::string bestiary_key(int enemy_number) { return "bestiary" + std::to_string(enemy_number); }
-std::string bestiary_boss_key(int boss_number) { return "bestiary_boss" + std::to_string(boss_number); }
-
 Vec hero_position() {
   if (const Instance* hero = world().first(parPlayer::info())) last_hero_position = {hero->x, hero->y};
   return last_hero_position;
@@ -270,6 +267,14 @@ void parEnemy::hop_to_post(double up, double across, int frames) {
     xspeed = x > xstart ? -across : across;
   }
   if (on_ground() && counter > frames) ai_lap();
+}
+
+void parEnemy::pace_about_post(const PostRound& round, double& goal) {
+  if (counter % round.new_goal_every == 0) goal = xstart - round.range + rng::whole(0, 2 * round.range);
+  ++counter;
+  seek_x(goal, round.accel, round.speed);
+  face_player(0);
+  if (counter > round.frames) ai_lap();
 }
 
 void parEnemy::aim_at(double target_x, double target_y, double speed) {

@@ -18,11 +18,8 @@ namespace {
 constexpr double fall_accel = 0.2;
 constexpr double slow_down = 0.75;  // each frame while it stands to notice or throw
 constexpr int notice_frames = 15;
-constexpr int new_goal_every = 20;
-constexpr int pace_range = 64;  // either side of its post
-constexpr int pace_frames = 60;
-constexpr double pace_accel = 0.25;
-constexpr double pace_speed = 1.5;
+constexpr parEnemy::PostRound skeleton_round{
+    .range = 64, .new_goal_every = 20, .frames = 60, .accel = 0.25, .speed = 1.5};
 constexpr int fewest_throws = 2;  // the count starts at 2, so this is one bone
 constexpr int most_extra_throws = 3;
 constexpr double jump_up = 3;
@@ -73,11 +70,7 @@ void objEnemySkeleton::notice() {
 // Walks to and fro about its post, toward a new spot every few steps, facing the hero all the while.
 void objEnemySkeleton::pace() {
   sprite_set(look().stand, 1);
-  if (counter % new_goal_every == 0) dest_x = xstart - pace_range + rng::whole(0, 2 * pace_range);
-  ++counter;
-  seek_x(dest_x, pace_accel, pace_speed);
-  face_player(0);
-  if (counter > pace_frames) ai_lap();
+  pace_about_post(skeleton_round, dest_x);
 }
 
 // Stands and throws; each loop of the throwing picture lets one bone go (on_animation_end).

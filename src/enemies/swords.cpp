@@ -23,10 +23,8 @@ constexpr double pace_accel = 0.25;
 namespace {
 constexpr double slow_down = 0.75;
 constexpr int notice_frames = 15;
-constexpr int new_goal_every = 60;
-constexpr int pace_range = 128;  // either side of its post
-constexpr int pace_frames = 120;
-constexpr double pace_speed = 1.5;
+constexpr parEnemy::PostRound scimitar_round{
+    .range = 128, .new_goal_every = 60, .frames = 120, .accel = pace_accel, .speed = 1.5};
 constexpr int stab_start = 2;  // the count starts here, so one whole stab ends it
 constexpr double jump_up = 3;
 constexpr double jump_across = 2;
@@ -75,11 +73,7 @@ void objEnemyBoneScimitar::notice() {
 // Walks about its post toward a new spot every second, facing the hero with its blade.
 void objEnemyBoneScimitar::pace() {
   sprite_set(look().stand, 1);
-  if (counter % new_goal_every == 0) dest_x = xstart - pace_range + rng::whole(0, 2 * pace_range);
-  ++counter;
-  seek_x(dest_x, pace_accel, pace_speed);
-  face_player(0);
-  if (counter > pace_frames) ai_lap();
+  pace_about_post(scimitar_round, dest_x);
 }
 
 // Stands and swings once: raised, then thrust (each loop of the picture counts in on_animation_end).

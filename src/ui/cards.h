@@ -1,33 +1,16 @@
-// The eighteen cards, written once: the global that holds each card's state (saved under the global's own name),
-// its name, its price in the shop and its text. The Enchanted Cards screen, where a save point lets the hero equip
-// up to three, and its view-only twin from the pause menu, read and change them here.
+// The Enchanted Cards screen, where a save point lets the hero equip up to three cards, and its view-only twin from
+// the pause menu; the cards themselves are the core's table (core/cards.h).
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "core/cards.h"
 #include "core/globals.h"
 #include "core/object.h"
 #include "ui/messages.h"
 
-struct Card {
-  int Globals::*state;   // 0 not owned, 1 owned, 2 equipped
-  std::string_view key;  // the global's name, its key in the save map
-  std::string_view name;
-  int price;
-  std::string_view text;
-  std::string_view shop_text = {};  // where the trader tells it his own way
-};
-
-inline constexpr int card_count = 18;
-inline constexpr int card_limit = 3;  // cards equipped at once
-
-extern const std::array<Card, card_count> card_table;
-
-int& card_state(int index);
-// The number of cards equipped now.
-int equipped_cards();
 // The two lines an owned card shows: its name and its text; "??????" for one not owned.
 std::string card_message(int index);
 

@@ -8,9 +8,9 @@
 #include "core/globals.h"
 #include "core/music.h"
 #include "core/title.h"
+#include "ui/bestiary.h"
 #include "ui/cards.h"
 #include "ui/inventory.h"
-#include "ui/screen_links.h"
 #include "ui/screen_text.h"
 
 OBJECT_TYPE(parPanelMenu);
@@ -96,7 +96,7 @@ void parPanelMenu::on_end_step() {
   const bool leave = (kind.cancel_closes && kCancel) || (kind.pause_closes && kPause);
   if (leave) {
     bitsound(sndMenuSelect);
-    selection = 0;
+    selection = kind.cancel_row;
     close();
   } else if (kAccept) {
     bitsound(sndMenuSelect);
@@ -160,7 +160,7 @@ void objPauseMenu::chosen() {
     case RESUME: release_pause_picture(); break;
     case INVENTORY: world().create<objInventoryMenu>(x, y); break;
     case CARDS: world().create<objCardsMenuNoSelection>(x, y); break;
-    case BESTIARY: create_named("objBestiaryMenu", x, y); break;
+    case BESTIARY: world().create<objBestiaryMenu>(x, y); break;
     case QUIT: world().create<objQuitMenu>(x, y); break;
     default: break;
   }

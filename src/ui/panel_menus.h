@@ -20,6 +20,7 @@ struct PanelKind {
   bool veil;             // the last frame is shaded behind the panel
   bool stretch_picture;  // the last frame fills the view
   double draw_depth;
+  int cancel_row = 0;  // the row that cancel leaves by
 };
 
 class parPanelMenu : public GameObject {
