@@ -59,6 +59,7 @@ void objBossMedusa::on_create() {
   walkspeed = 1;
   dest = 0;
   sprite_set(sprMedusaJump, 1);
+  mask_index = sprMedusa;  // her body and coil in every state; the swipe's reach is the blade hitbox's
   enemy_weapon();
   start_fight();
   yspeed = hop_out;

@@ -1,5 +1,5 @@
-// The reach of a sword-carrier's blade: a part that wears its owner's picture every frame, so that the blade's
-// pixels hurt while the owner's own mask is only its body.
+// The reach of a sword-carrier's blade: a part that wears its owner's picture every frame and collides through
+// the blade of that picture alone, so that the blade's pixels hurt and a lash on the owner's body never reaches it.
 #pragma once
 
 #include "core/parents.h"
@@ -9,6 +9,10 @@ class objEnemyWeapon : public parEnemy {
 
  public:
   Ref<parEnemy> special_id;  // its owner
+
+  // The mask of the blade that a bearer's picture holds, frame for frame; a picture with no blade in the list
+  // (a leap, a call) gives one that collides nowhere. A new sword-carrier adds its pictures to the list.
+  static Sprite blade_of(Sprite picture);
 
   void on_create() override;
   // Follows its owner whatever the gate; it goes when the owner goes.

@@ -119,4 +119,32 @@ TEST_F(MedusaTest, ASnakeClimbsOutOfTheFloorKeepsOffTheSidesAndTurnsAtWalls) {
   EXPECT_GE(snake->x, 64);
 }
 
+// Through the whole swipe her own mask keeps her body's width, and only the blade hitbox reaches out: at the thrust
+// as far as the drawn tip, on her back nowhere.
+TEST_F(MedusaTest, HerSwipeReachesByTheBladeAloneAndHerBodyDoesNotWiden) {
+  Ref<parEnemy> medusa = released();
+  ASSERT_TRUE(medusa);
+  ASSERT_TRUE(until([&] { return medusa->AI == Medusa::SWIPE; }, 3000));
+  const Box body = medusa->bounds();
+  const int width = body.width();
+  int furthest = 0;
+  bool thrust = false;
+  while (medusa && medusa->AI == Medusa::SWIPE) {
+    global.hp = global.hp_max;
+    step();
+    auto* blade = world().first<objEnemyWeapon>();
+    ASSERT_NE(blade, nullptr);
+    EXPECT_EQ(medusa->bounds().width(), width) << medusa->counter;
+    const Box reach = blade->bounds();
+    if (reach.empty()) continue;
+    const int ahead = medusa->image_xscale > 0 ? reach.right - int(medusa->x) : int(medusa->x) - reach.left;
+    furthest = std::max(furthest, ahead);
+    // Nothing of the blade at her back, below her waist, where the coil lies.
+    EXPECT_FALSE(world().point_meeting(medusa->x - 24 * medusa->image_xscale, medusa->y + 12, objEnemyWeapon::info()));
+    thrust = thrust || medusa->image_index >= 4;
+  }
+  EXPECT_TRUE(thrust);
+  EXPECT_GE(furthest, 50) << "the drawn tip lies 52 pixels ahead of her";
+}
+
 }  // namespace

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
+#include "assets/sprites/bosses/medusa.h"
+#include "assets/sprites/enemies/swords.h"
 #include "enemies/enemy_fixture.h"
 #include "enemies/enemy_weapon.h"
 #include "enemies/swords.h"
@@ -115,6 +118,82 @@ TEST_F(SwordsTest, ALungeIntoAWallEndsAsSoonAsItsCountReachesForty) {
   int frames = 0;
   for (; frames < 100 && dhuron.ai_step == 1; ++frames) step({});
   EXPECT_EQ(frames, 40);
+}
+
+// Every bearer's blade mask, frame for frame: drawn pixels of its picture only, and out to the picture's front edge,
+// so that the blade reaches just as far as it is drawn.
+TEST(SwordMasks, EachBladeIsPartOfItsPictureAndReachesItsFrontEdge) {
+  const std::pair<Sprite, Sprite> bearers[] = {
+      {sprBoneScimitar, sprBoneScimitarBlade}, {sprBoneScimitarSwipe, sprBoneScimitarSwipeBlade},
+      {sprBoneClaymore, sprBoneClaymoreBlade}, {sprBoneClaymoreSwipe, sprBoneClaymoreSwipeBlade},
+      {sprFreddie, sprFreddieBlade},           {sprFreddieStab, sprFreddieStabBlade},
+      {sprMedusaSword, sprMedusaSwordBlade},
+  };
+  for (const auto& [picture, blade] : bearers) {
+    SCOPED_TRACE(picture.name());
+    EXPECT_EQ(objEnemyWeapon::blade_of(picture), blade);
+    ASSERT_EQ(blade->frames, picture->frames);
+    ASSERT_EQ(blade->masks.size(), static_cast<std::size_t>(picture->frames));
+    int blade_front = -999;
+    int picture_front = -999;
+    int blade_pixels = 0;
+    for (int frame = 0; frame < picture->frames; ++frame) {
+      const Mask& cut = blade->masks[frame];
+      const Mask& whole = picture->masks[frame];
+      picture_front = std::max(picture_front, whole.box.right);
+      for (int y = cut.box.top; y <= cut.box.bottom; ++y) {
+        for (int x = cut.box.left; x <= cut.box.right; ++x) {
+          if (!cut.covers(x, y)) continue;
+          ++blade_pixels;
+          blade_front = std::max(blade_front, x);
+          EXPECT_TRUE(whole.covers(x, y)) << frame << ": " << x << "," << y;
+        }
+      }
+    }
+    EXPECT_EQ(blade_front, picture_front);
+    // The blade is a small part of the picture; a mask of the whole picture would be several times as large.
+    int picture_pixels = 0;
+    for (const Mask& whole : picture->masks) {
+      for (int y = whole.box.top; y <= whole.box.bottom; ++y) {
+        for (int x = whole.box.left; x <= whole.box.right; ++x) picture_pixels += whole.covers(x, y);
+      }
+    }
+    EXPECT_LT(blade_pixels * 3, picture_pixels);
+  }
+  EXPECT_EQ(objEnemyWeapon::blade_of(sprMedusa), sprBladeSheathed) << "no blade in the picture: nothing collides";
+  EXPECT_TRUE(sprBladeSheathed->masks.empty());
+}
+
+TEST_F(SwordsTest, ALashOnTheBodySparesTheBladeAndABodyOutlineDoesNotHurtAsTheBlade) {
+  const TypeRef bearers[] = {objEnemyBoneScimitar::info(), objEnemyBoneClaymore::info(), objEnemyFreddie::info()};
+  for (const TypeRef type : bearers) {
+    SCOPED_TRACE(std::string(type->name));
+    hero().x = 400;  // far off to the right, so that each faces him and only stands or paces
+    auto& bearer = static_cast<parEnemy&>(*world.create(type, 100, floor_y));
+    step_unhurt();
+    ASSERT_EQ(bearer.image_xscale, 1);
+    Ref<objEnemyWeapon> blade = world.first<objEnemyWeapon>();
+    ASSERT_TRUE(blade);
+    const double life = bearer.hp;
+    const double uncounted = saved("bestiary9999");
+
+    // The hero on the bearer's back, where the picture is drawn but no blade.
+    hero().x = bearer.x - 8;
+    hero().y = bearer.y;
+    EXPECT_TRUE(world.meeting(hero(), hero().x, hero().y, type));
+    EXPECT_FALSE(world.meeting(hero(), hero().x, hero().y, objEnemyWeapon::info()));
+    hero().x = 400;
+
+    lash(bearer.x - 7, bearer.y - 2);
+    step_unhurt();
+    EXPECT_LT(bearer.hp, life) << "the lash landed on the body";
+    EXPECT_TRUE(blade) << "and left the blade's hitbox";
+    EXPECT_EQ(saved("bestiary9999"), uncounted);
+    for (Instance* left : world.all(objTestLash::info())) world.remove(*left);
+    world.remove(bearer);
+    step_unhurt();
+    EXPECT_FALSE(blade) << "gone with its bearer";
+  }
 }
 
 }  // namespace

@@ -49,6 +49,11 @@ TEST(TorTest, TheTowersFootClimbsFromTheHallThroughAHatchOverheadToTheStoresDoor
   ASSERT_EQ(play.room(), "torCrownTower");
   play.whip = false;
   // Up the stair of iron stages from the hall's door to the hatch under the store's landing.
+  // Onto the first stage, then straight up and over onto the next, above the way under it to the aqueduct hall.
+  ASSERT_TRUE(play.walk({{60}})) << play.hero().x << ", " << play.hero().y;
+  for (int frames = 0; frames < 60; ++frames) {
+    play.frame(frames < 20 ? "" : frames < 34 ? "jump" : frames < 46 ? "right jump" : "right");
+  }
   ASSERT_TRUE(play.walk({{248}})) << play.hero().x << ", " << play.hero().y;
   EXPECT_EQ(play.world().count(types::objBlockNormal), 2);
   // Under the landing: the hatch of loose stones overhead gives way to the whip aimed up, and he climbs through.
