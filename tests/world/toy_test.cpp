@@ -32,8 +32,14 @@ TEST(ToyRoomTest, FromTheBridgesHallOverTheBlockHeapIntoTheWestTower) {
   enter(play, "conConnectionHallI", 200, 128);
   play_stages(play, {{"conConnectionHallI", {{370}}, 1}, {"toyMudRoom", {{200}, {300}, {370}}, 1}});
   if (HasFatalFailure()) return;
-  EXPECT_EQ(play.room(), "toyToyTowerWest");
   EXPECT_EQ(play.hero().y, 384);
+  // Up the tower's courses, left and right about it, over its crown and down to the door.
+  play_stages(play, {{"toyToyTowerWest",
+                      {{60, Leg::hop}, {90, Leg::hop}, {40, Leg::hop}, {110, Leg::hop}, {100, Leg::hop},
+                       {70, Leg::hop}, {130, Leg::hop}, {200}, {300, Leg::drop}, {370}},
+                      1}});
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(play.room(), "toyHallOfMirrorsWest");
 }
 
 }  // namespace
