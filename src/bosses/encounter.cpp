@@ -88,8 +88,9 @@ void BossSpawner::wake() {
 }
 
 void BossSpawner::release() {
-  for (int piece = 0; piece < row().debris; ++piece) world().create<objDebris>(x, y);
-  world().create(row().boss, x, y + row().release_dy);
+  const Vec at = release_point();
+  for (int piece = 0; piece < row().debris; ++piece) world().create<objDebris>(at.x, at.y);
+  world().create(row().boss, at.x, at.y);
   visible = false;
   if (row().regate) close_gates();
 }

@@ -15,7 +15,7 @@ struct SpawnerRow {
   Sound theme;        // the fight's music
   Sound roar;         // none for a silent wake
   int roar_at;        // frames after the trigger
-  int release_at;     // frames after the trigger
+  int release_at;     // frames after the trigger, or alarm_off when the figure's animation decides
   double release_dy;  // the boss appears this far below the figure
   bool quake;         // the ground shakes at the trigger
   bool regate;        // the gates are put back at the release
@@ -48,12 +48,15 @@ class BossSpawner : public GameObject {
   // The figure while it sleeps, and when it wakes.
   virtual void dormant_look() = 0;
   virtual void wake_look() = 0;
+  // Where the boss comes out; most come out of the figure itself.
+  virtual Vec release_point() const { return {x, y + row().release_dy}; }
+  // Lets the boss out and hides the figure; a figure that wakes by its own animation calls it at the end of it.
+  virtual void release();
 
  private:
   void hold_music();
   bool hero_has_come() const;
   void wake();
-  void release();
 };
 
 // Moves every gate of the room: parked out of the way, or back where it stands.

@@ -37,7 +37,7 @@ void objEnemyGhost::hide() {
   sprite_set(sprGhostHide, 1);
   const Vec hero = hero_position();
   if (std::fabs(hero.x - x) < eyesight && std::fabs(hero.y - y) < eyesight) ++counter;
-  if (counter == linger_frames) {
+  if (counter >= linger_frames) {
     AI = FLY;
     counter = 0;
     bitsound(sndBossRoar0);

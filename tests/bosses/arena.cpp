@@ -1,5 +1,6 @@
 #include "bosses/arena.h"
 
+#include "bosses/encounter.h"
 #include "hero/whip.h"
 
 void ArenaTest::walk_in(TypeRef spawner) {
@@ -57,4 +58,15 @@ ArenaTest::Lap ArenaTest::one_lap(const Ref<parEnemy>& boss, TypeRef made, int l
   }
   EXPECT_TRUE(boss && left_start && boss->ai_step == 0) << "the lap never came round";
   return lap;
+}
+
+void ArenaTest::expect_won_for_good(TypeRef spawner, TypeRef boss, const std::string& room) {
+  ASSERT_TRUE(until([&] { return !exists(spawner); }, 300));
+  EXPECT_EQ(world().count(parGate::info()), 0);
+  EXPECT_TRUE(exists(objBossOrbSpawnIn::info()));
+  run("room " + room + " 24 176");
+  step(300);
+  EXPECT_FALSE(exists(spawner));
+  EXPECT_FALSE(exists(boss));
+  EXPECT_FALSE(global.boss_music);
 }

@@ -39,6 +39,9 @@ class ArenaTest : public ::testing::Test {
   // The whip, from beside the boss, until it is gone; the hero takes no hit meanwhile.
   bool whip_down(TypeRef boss, double life_left);
   bool exists(TypeRef type) { return world().exists(type); }
+  // After the boss's death: the spawner goes, the arena opens for good and the orb comes; and the room entered again
+  // holds no fight.
+  void expect_won_for_good(TypeRef spawner, TypeRef boss, const std::string& room);
   // One lap of a boss's script from step 0, the hero kept alive: what it made at each step, and its states.
   struct Lap {
     std::map<int, int> made;

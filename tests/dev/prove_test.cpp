@@ -76,20 +76,25 @@ TEST(ProveTest, ALockHeCanClimbRoundOpensWithoutItsKey) {
 }
 
 TEST(ProveTest, AnUpgradeTakenInAPitIsItsOwnWayOut) {
-  // Only a whip aimed up breaks the stones over the pit's ledge, and the Dynamic Strike lies at its foot: before he
-  // owns anything he takes it there and climbs out, so nothing is a dead end and every door is reached from each
-  // arrival.
+  // The Breezey Slide lies at the foot of a pit whose only way out is a tunnel too low to walk. Owning the Dynamic
+  // Strike, the slide is the next upgrade of the way: he takes it there and slides out, so nothing is a dead end and
+  // every door is reached from each arrival.
   const Room room = Room::find("tstProveUpgradePit");
-  const std::vector<RoomSearch> owning_nothing = search_room(room, arrivals_into(room), 0);
-  ASSERT_EQ(owning_nothing.size(), 2u);
-  for (const RoomSearch& search : owning_nothing) {
+  const std::vector<RoomSearch> owning_the_strike = search_room(room, arrivals_into(room), upgrade_bit("whip_aim"));
+  ASSERT_EQ(owning_the_strike.size(), 2u);
+  for (const RoomSearch& search : owning_the_strike) {
     EXPECT_TRUE(search.dead_ends.empty()) << search.dead_ends.size() << " dead ends";
     EXPECT_EQ(search.door_reached, std::vector<bool>(search.doors.size(), true));
-    EXPECT_TRUE(search.broken.empty()) << "the stones break only once he owns what breaks them";
   }
   if (short_run()) return;
+  // Before the Dynamic Strike the slide is not his next upgrade, and the pit is a dead end: that alone is faulted.
   const auto faults = room_faults(search_stages(room));
-  EXPECT_TRUE(faults.empty()) << listed(faults);
+  ASSERT_FALSE(faults.empty());
+  for (const ProofFault& fault : faults) {
+    EXPECT_NE(fault.what.find("reach no door"), std::string::npos) << describe(fault);
+    EXPECT_EQ(fault.owned, 0u) << describe(fault);
+    EXPECT_GE(fault.at.y, 128) << "in the pit: " << describe(fault);
+  }
 }
 
 TEST(ProveTest, ADoorwayIntoARoomNotLaidOutWaitsAndAHoleBesideItFails) {

@@ -50,7 +50,8 @@ TEST_F(CannonTest, ItSeesTheHeroOutToItsEyesightWithinABand32High) {
     bool sees;
   };
   for (const Case& each : std::vector<Case>{{0, 31, true}, {0, 32, false}, {1, 0, false}}) {
-    auto& cannon = *world.create<Cannon>(400, floor_y);
+    // Farther from where he stands than its keenest eyesight, so it has not seen him before he is put in place.
+    auto& cannon = *world.create<Cannon>(500, floor_y);
     step({}, 20);
     cannon.i_frames = 0;
     hero().x = cannon.x - cannon.eyesight - each.across;
@@ -86,7 +87,8 @@ TEST_F(CannonTest, EachVolleyFiresThreeFireballsThatBurstSmallAndLeaveNoLoot) {
 TEST_F(CannonTest, AHeroAtItsJawsDuringAVolleyGetsTheFlameOnlyInTheNextStare) {
   auto& cannon = *world.create<Cannon>(300, floor_y);
   step({});
-  cannon.ai_step = 2;  // a volley
+  cannon.ai_step = 2;  // a volley, from its first frame whether or not it had already seen him
+  cannon.counter = 0;
   hero().x = 270;
   step({});
   ASSERT_EQ(cannon.AI, Cannon::MACHINEGUN);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bosses/encounter.h"
 #include "core/globals.h"
 #include "core/parents.h"
 #include "dev/script.h"
@@ -108,6 +109,35 @@ class CastleWalk {
       for (int frames = 0; frames < 300; ++frames) frame(frames % 20 < 12 ? side + " jump" : side);
     }
     return room() == start;
+  }
+
+  // The arena's sleeper wakes as he walks in toward x, and shuts its gates.
+  bool wake(TypeRef spawner, double x) {
+    for (int frames = 0; frames < 600; ++frames) {
+      const Instance* sleeper = world().first(spawner);
+      if (!sleeper) return false;
+      if (static_cast<const BossSpawner&>(*sleeper).active) return true;
+      frame(x < hero().x ? "left" : "right");
+    }
+    return false;
+  }
+  // The boss, once out, whipped from beside it with the best whip he owns until its death sequence has opened the
+  // arena; false if it outlasts the swings. He keeps to the side away from the nearer wall, clear of the doors.
+  bool beat(TypeRef boss, TypeRef spawner) {
+    constexpr double stand_off = 30;
+    for (int frames = 0; frames < 300 && !world().exists(boss); ++frames) frame("");
+    for (int swing = 0; swing < 6000 && world().exists(spawner); ++swing) {
+      global.hp = global.hp_max;
+      if (const Instance* it = world().first(boss)) {
+        parPlayer& him = hero();
+        him.facing = it->x < world().room_width() / 2 ? -1 : 1;
+        him.x = it->x - him.facing * stand_off;
+        him.y = it->y;
+      }
+      frame(swing % 2 == 0 ? "attack" : "");
+    }
+    frame("");
+    return !world().exists(spawner) && !world().exists(boss);
   }
 
   // Off in the save room: the whip on a save point opens the warp menu.

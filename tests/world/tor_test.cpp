@@ -1,5 +1,6 @@
 // The Torture Lab played through its real doors: into the crown tower's store for the slide and back out, and, with
-// the claws, from the lookout down through the laboratories, and from the save room to the altar's shut gates.
+// the claws, from the lookout down through the laboratories, and from the save room to the altar, where the Golem
+// shuts its gates until it falls.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,23 +49,47 @@ TEST(TorTest, TheTowersFootClimbsFromTheHallThroughAHatchOverheadToTheStoresDoor
   if (HasFatalFailure()) return;
   ASSERT_EQ(play.room(), "torCrownTower");
   play.whip = false;
-  // Up the stair of iron stages from the hall's door to the hatch under the store's landing.
+  const auto at = [&] { return std::to_string(play.hero().x) + ", " + std::to_string(play.hero().y); };
+  // Up the stair of iron stages from the hall's door.
   // Onto the first stage, then straight up and over onto the next, above the way under it to the aqueduct hall.
-  ASSERT_TRUE(play.walk({{60}})) << play.hero().x << ", " << play.hero().y;
+  ASSERT_TRUE(play.walk({{60}})) << at();
   for (int frames = 0; frames < 60; ++frames) {
     play.frame(frames < 20 ? "" : frames < 34 ? "jump" : frames < 46 ? "right jump" : "right");
   }
-  ASSERT_TRUE(play.walk({{248}})) << play.hero().x << ", " << play.hero().y;
-  EXPECT_EQ(play.world().count(types::objBlockNormal), 2);
-  // Under the landing: the hatch of loose stones overhead gives way to the whip aimed up, and he climbs through.
-  global.whip_aim = true;
-  for (const double under : {248.0, 262.0}) {
-    ASSERT_TRUE(play.walk({{under}}));
-    for (int frames = 0; frames < 40; ++frames) play.frame(frames % 20 < 2 ? "up attack" : "up");
+  // On up to the stage under the low gallery, back over the gap to the stage beside it, and up into the gallery.
+  ASSERT_TRUE(play.walk({{184}})) << at();
+  for (int frames = 0; frames < 90; ++frames) {
+    play.frame(play.hero().x > 136 ? (frames < 24 ? "left jump" : "left") : frames < 24 ? "jump" : "");
   }
+  for (int frames = 0; frames < 90; ++frames) play.frame(frames < 3 ? "jump" : frames < 24 ? "right jump" : "right");
+  ASSERT_TRUE(play.walk({{250}})) << at();
+  ASSERT_EQ(play.hero().y, 528) << "at the end of the low gallery";
+  EXPECT_EQ(play.world().count(types::objBlockNormal), 2);
+  // The plain whip, swung standing and at the top of every jump the gallery allows, falls short of the stones.
+  for (int frames = 0; frames < 240; ++frames) {
+    const int beat = frames % 40;
+    play.frame(beat < 10 ? "jump" : beat < 12 ? "jump attack" : beat == 30 ? "attack" : beat == 31 ? "up attack" : "");
+  }
+  EXPECT_EQ(play.world().count(types::objBlockNormal), 2);
+  // Aimed up, the whip breaks the nearer stone over the gallery's ceiling.
+  global.whip_aim = true;
+  for (int frames = 0; frames < 40; ++frames) play.frame(frames % 20 < 2 ? "up attack" : "up");
+  EXPECT_EQ(play.world().count(types::objBlockNormal), 1);
+  // Out of the gallery onto the stage beside it, up into the upper gallery and into the hatch, where the far stone
+  // lies at his feet; whipped crouching, it gives way and he drops to the landing and the store's door.
+  ASSERT_TRUE(play.walk({{120}, {200}})) << at();
+  ASSERT_TRUE(play.walk({{264, Leg::drop}})) << at();
+  for (int frames = 0; frames < 20; ++frames) play.frame("");
+  EXPECT_EQ(play.hero().y, 480) << "in the hatch";
+  for (int frames = 0; frames < 40; ++frames) play.frame(frames % 20 < 2 ? "down attack" : "down");
   EXPECT_EQ(play.world().count(types::objBlockNormal), 0);
-  ASSERT_TRUE(play.walk({{300}, {370}})) << play.hero().x << ", " << play.hero().y;
-  ASSERT_TRUE(play.leave(1));
+  // Down the shaft beneath the hatch, along the passage at its foot, and up out of it before the drop beyond.
+  for (int frames = 0; frames < 200 && play.hero().x < 310; ++frames) {
+    play.frame(play.hero().y > 570 || play.hero().x < 272 ? "right" : "");
+  }
+  ASSERT_EQ(play.hero().y, 576) << at();
+  for (int frames = 0; frames < 24; ++frames) play.frame(frames < 4 ? "jump" : "right jump");
+  ASSERT_TRUE(play.leave(1)) << at();
   EXPECT_EQ(play.room(), "torCrownDepot");
 }
 
@@ -82,7 +107,7 @@ TEST(TorTest, WithTheClawsTheLabLeadsFromTheLookoutDownToTheWestStairWell) {
   ASSERT_EQ(play.room(), "torWestStairwell");
 }
 
-TEST(TorTest, TheSaveRoomKeepsTheLabAndTheChapelEndsAtTheAltarsShutGates) {
+TEST(TorTest, TheSaveRoomKeepsTheLabAndTheGolemHoldsTheAltarUntilItFalls) {
   CastleWalk play;
   begin_with_claws(play);
   play.driver().run_line("room torEastStairwell 40 112");
@@ -107,8 +132,19 @@ TEST(TorTest, TheSaveRoomKeepsTheLabAndTheChapelEndsAtTheAltarsShutGates) {
   ASSERT_EQ(play.room(), "torCursedAltar");
   EXPECT_NEAR(play.hero().x, 352, 12);
   EXPECT_EQ(play.hero().y, 176);
-  // Shut in before the altar: the gates stand between each door and the floor, at every height he can reach.
+  // The Golem sleeps before the altar with the gates parked out of the way, until he has passed the gate and come
+  // near; then the gates stand between each door and the floor, at every height he can reach.
+  EXPECT_EQ(play.world().count(types::objGate), 2);
+  for (const Instance* gate : play.world().all(types::objGate)) EXPECT_LT(gate->x, 0);
+  ASSERT_TRUE(play.wake(types::objSpawnerGolem, 200)) << play.hero().x;
   EXPECT_TRUE(play.shut_in());
+  // Beaten, it opens the arena for good, and he walks on to the hall beyond.
+  ASSERT_TRUE(play.beat(types::objBossGolem, types::objSpawnerGolem));
+  EXPECT_EQ(play.world().count(types::objGate), 0);
+  EXPECT_EQ(global.savedata["bestiary_boss2"].number(), 1);
+  ASSERT_TRUE(play.walk({{40}}));
+  ASSERT_TRUE(play.leave(-1));
+  EXPECT_EQ(play.room(), "conConnectionHallD");
 }
 
 }  // namespace

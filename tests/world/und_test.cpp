@@ -1,6 +1,6 @@
 // The Underground Mine played through its real doors: down from the halls by the first shaft, along the rails to the
-// treasure cavern's Morning Star, through the collapse it breaks, over the aqueduct to Medusa's shut gates; and the
-// aqueduct's walls and sluices that only the claws and the far side open.
+// treasure cavern's Morning Star, through the collapse it breaks, over the aqueduct to Medusa, who shuts her gates
+// until she falls; and the aqueduct's walls and sluices that only the claws and the far side open.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,7 +29,7 @@ void fall_at(CastleWalk& play, double x) {
   for (int frames = 0; frames < 240 && !(play.on_ground() && play.hero().yspeed == 0); ++frames) play.frame("");
 }
 
-TEST(UndergroundMineTest, TheWayThroughTakesTheMorningStarAndReachesMedusasGates) {
+TEST(UndergroundMineTest, TheWayThroughTakesTheMorningStarAndBeatsMedusaInHerCavern) {
   CastleWalk play;
   play.driver().run_line("game normal");
   // He comes down with what the Entrance Hall and the lab gave him: the Dynamic Strike and the slide.
@@ -93,8 +93,18 @@ TEST(UndergroundMineTest, TheWayThroughTakesTheMorningStarAndReachesMedusasGates
 
   ASSERT_EQ(play.room(), "undEnchantmentCavern");
   EXPECT_NEAR(play.hero().x, 48, 12);
-  // Shut in: the gates stand between each door and the floor, at every height he can reach.
+  // The statue stands within her sight of either arrival: she wakes as he comes in, and the gates stand between each
+  // door and the floor, at every height he can reach.
+  ASSERT_TRUE(play.wake(types::objSpawnerMedusa, 200)) << play.hero().x;
+  EXPECT_NEAR(play.hero().x, 48, 12);
   EXPECT_TRUE(play.shut_in());
+  // Beaten, she leaves the way open to the aqueduct.
+  ASSERT_TRUE(play.beat(types::objBossMedusa, types::objSpawnerMedusa));
+  EXPECT_EQ(play.world().count(types::objGate), 0);
+  EXPECT_EQ(global.savedata["bestiary_boss1"].number(), 1);
+  ASSERT_TRUE(play.walk({{360}}));
+  ASSERT_TRUE(play.leave(1));
+  EXPECT_EQ(play.room(), "undAqueduct");
 }
 
 TEST(UndergroundMineTest, TheRubbleHoldsAgainstTheLeatherWhip) {

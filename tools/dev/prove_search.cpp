@@ -8,12 +8,14 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <unordered_set>
 
 #include "core/default_bindings.h"
 #include "core/display/screen.h"
 #include "core/global_table.h"
 #include "core/globals.h"
 #include "hero/tovin.h"
+#include "hero/whip.h"
 #include "platform/graphics/canvas.h"
 #include "platform/input/verbs.h"
 #include "world/blocks.h"
@@ -329,6 +331,9 @@ class Search {
     world_.frame();
     ++frames_;
     objTovin& hero = *hero_;
+    if (!hero.on_ground()) {
+      swung_.insert((std::int64_t(std::floor(hero.x)) << 32) | std::uint32_t(std::int32_t(std::floor(hero.y))));
+    }
     take_pickups(hero, outcome);
     if (const int door = touched_door(hero); door >= 0) {
       outcome.doors.push_back(door);
@@ -388,6 +393,7 @@ class Search {
     nodes_.clear();
     index_.clear();
     queue_.clear();
+    swung_.clear();
     arrival_.clear();
     // A start: he stands or falls from where the door puts him, or goes on from where he took an upgrade.
     for (const auto& start : starts) arrival_.push_back(play(*start, {}));
@@ -443,13 +449,55 @@ class Search {
     arrival_ = std::move(arrival);
   }
 
-  // A block within his whip's reach of where he stands or clings.
-  static bool in_reach(const parPlayer& hero, Box block, bool aim) {
-    const double x = hero.x;
-    const double y = hero.y;
-    const bool level = block.top <= y + 12 && block.bottom >= y - 16 && block.left <= x + 48 && block.right >= x - 48;
-    const bool above = aim && block.bottom >= y - 60 && block.top <= y && block.left <= x + 24 && block.right >= x - 24;
-    return level || above;
+  // Where his whip reaches about him, from the masks of the whips he owns through every frame of their swings:
+  // straight ahead either way, and with the aim also upward and upward-forward.
+  struct WhipReach {
+    Box level;
+    Box above;
+  };
+  // Whether he owns a kind of whip: by the search's upgrades where it is one of the way through.
+  bool owns(const WhipKind& kind) const {
+    if (!kind.owned) return true;
+    for (std::size_t i = 0; i < way_upgrades.size(); ++i) {
+      if (std::get<bool*>(find_global(way_upgrades[i].flag)->value) == &(global.*kind.owned)) {
+        return (owned_ & (1u << i)) != 0;
+      }
+    }
+    return global.*kind.owned;
+  }
+  const WhipReach& whip_reach() const {
+    const auto known = whip_reaches_.find(owned_);
+    if (known != whip_reaches_.end()) return known->second;
+    WhipReach reach;
+    const auto add = [](Box& into, Sprite sprite) {
+      for (const Mask& mask : sprite->masks) {
+        if (mask.box.empty()) continue;
+        // Facing left the mask is mirrored about the origin's corner.
+        for (const Box box : {mask.box, Box{-mask.box.right - 1, mask.box.top, -mask.box.left - 1, mask.box.bottom}}) {
+          into = into.empty() ? box
+                              : Box{std::min(into.left, box.left), std::min(into.top, box.top),
+                                    std::max(into.right, box.right), std::max(into.bottom, box.bottom)};
+        }
+      }
+    };
+    const bool aim = (owned_ & upgrade_bit("whip_aim")) != 0;
+    for (int number = 0; number < whip_kinds; ++number) {
+      const WhipKind& kind = whip_kind(number);
+      if (!owns(kind)) continue;
+      add(reach.level, kind.sprites[TovinFields::FORWARD]);
+      if (!aim) continue;
+      add(reach.above, kind.sprites[TovinFields::UP]);
+      add(reach.above, kind.sprites[TovinFields::UP_DIAG]);
+    }
+    return whip_reaches_.emplace(owned_, reach).first->second;
+  }
+
+  // A block within his whip's reach of a place where he stands, clings or passes in the air.
+  bool in_reach(double x, double y, Box block) const {
+    const int at_x = int(std::floor(x));
+    const int at_y = int(std::floor(y));
+    const WhipReach& whip = whip_reach();
+    return block.overlaps(whip.level.moved(at_x, at_y)) || block.overlaps(whip.above.moved(at_x, at_y));
   }
   // Standing on the block.
   static bool on_top(const parPlayer& hero, Box block) {
@@ -460,7 +508,7 @@ class Search {
     const Upgrades key = key_of(block);
     if (key == unbreakable || (key & owned_) != key) return false;
     const Box box = block.bounds();
-    const bool whip = in_reach(hero, box, owned_ & upgrade_bit("whip_aim"));
+    const bool whip = in_reach(hero.x, hero.y, box);
     const TypeInfo& type = block.type();
     if (&type == &objOneWay::info()) return whip && hero.x > block.x + 16;
     if (&type == &objBlockPound::info()) return on_top(hero, box);
@@ -471,6 +519,17 @@ class Search {
     if (&type == &objBlockNormal::info() && (owned_ & upgrade_bit("ground_pound")) && on_top(hero, box)) return true;
     return whip;
   }
+  // Whether he breaks the block from some place of the search: where he settles, or, for what only a whip breaks,
+  // wherever he passes in a jump or a fall, since he swings in the air as well.
+  bool breaks(const Instance& block) const {
+    if (std::ranges::any_of(nodes_, [&](const Node& node) { return breaks(block, *node.state); })) return true;
+    const Upgrades key = key_of(block);
+    if (key == unbreakable || (key & owned_) != key || !block.is(objBlockNormal::info())) return false;
+    if (block.is(objBlockSlide::info()) || block.is(objBlockPound::info())) return false;
+    const Box box = block.bounds();
+    return std::ranges::any_of(
+        swung_, [&](std::int64_t at) { return in_reach(double(at >> 32), double(std::int32_t(at)), box); });
+  }
 
   // Breaks what he can reach with what breaks it; true when anything broke.
   bool break_blocks() {
@@ -478,12 +537,7 @@ class Search {
     for (const InstanceRef& ref : blocks_) {
       Instance* block = ref.get();
       if (!block) continue;
-      for (const Node& node : nodes_) {
-        if (breaks(*block, *node.state)) {
-          broken.push_back(block);
-          break;
-        }
-      }
+      if (breaks(*block)) broken.push_back(block);
     }
     // A broken pound block takes every pound block joined to it.
     for (std::size_t i = 0; i < broken.size(); ++i) {
@@ -514,12 +568,7 @@ class Search {
       const Instance* block = ref.get();
       if (!block || key_of(*block) == unbreakable) continue;
       report_.standing = true;
-      for (const Node& node : nodes_) {
-        if (breaks(*block, *node.state)) {
-          report_.keys_in_reach |= key_of(*block);
-          break;
-        }
-      }
+      if (breaks(*block)) report_.keys_in_reach |= key_of(*block);
     }
     owned_ = owned;
   }
@@ -574,6 +623,8 @@ class Search {
   std::vector<Rise> rises_;
   bool risen_ = false;  // exploring on from the rises
   long frames_ = 0;
+  std::unordered_set<std::int64_t> swung_;  // where he passed in the air, x in the high half and y in the low
+  mutable std::map<Upgrades, WhipReach> whip_reaches_;
 };
 
 }  // namespace
