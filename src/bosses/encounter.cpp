@@ -84,7 +84,7 @@ void BossSpawner::wake() {
   alarm[release_alarm] = row().release_at;
   wake_look();
   if (row().quake) world().create<objEarthquake>(x, y);
-  close_gates();
+  if (gated()) close_gates();
 }
 
 void BossSpawner::release() {
@@ -92,7 +92,7 @@ void BossSpawner::release() {
   for (int piece = 0; piece < row().debris; ++piece) world().create<objDebris>(at.x, at.y);
   world().create(row().boss, at.x, at.y);
   visible = false;
-  if (row().regate) close_gates();
+  if (row().regate && gated()) close_gates();
 }
 
 // The fight is won for good: the arena opens, the win is remembered and the orb comes.

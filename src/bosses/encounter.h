@@ -52,6 +52,8 @@ class BossSpawner : public GameObject {
   virtual Vec release_point() const { return {x, y + row().release_dy}; }
   // Lets the boss out and hides the figure; a figure that wakes by its own animation calls it at the end of it.
   virtual void release();
+  // Whether the fight closes the room's gates; the castle's master fights in his open hall.
+  virtual bool gated() const { return true; }
 
  private:
   void hold_music();
