@@ -10,13 +10,10 @@
 #include "core/music.h"
 #include "platform/base/geometry.h"
 #include "platform/base/random.h"
+#include "ui/ending.h"
 #include "ui/messages.h"
 #include "world/castle.h"
 #include "world/effects.h"
-#if __has_include("ui/ending.h")
-#include "ui/ending.h"
-#define MORVATH_ENDING 1
-#endif
 
 OBJECT_TYPE(objBossMorvathsGhost);
 OBJECT_TYPE(objBossMorvathsGhost_Fire);
@@ -325,13 +322,7 @@ void objSpawnerMorvathsGhost::dormant_look() {
 void objSpawnerMorvathsGhost::wake_look() { sprite_set(sprMorvathsGhostAppear, 1); }
 
 // The castle's master is no more: the ending takes over where he fell.
-void objSpawnerMorvathsGhost::on_destroy() {
-#ifdef MORVATH_ENDING
-  start_ending(x, y);
-#else
-  global.boss_music = false;
-#endif
-}
+void objSpawnerMorvathsGhost::on_destroy() { start_ending(x, y); }
 
 void objDyingMorvathsGhost::on_create() {
   DeathSequence::on_create();

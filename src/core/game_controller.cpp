@@ -7,7 +7,6 @@
 #include "assets/sounds.h"
 #include "assets/types.h"
 #include "core/display/aspect.h"
-#include "core/display/named_types.h"
 #include "core/files.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -132,7 +131,7 @@ void objGame::on_begin_step() { write_globals(); }
 void objGame::on_alarm(int number) {
   if (number != 0) return;
   const bool hero = world().exists(types::objTovin);
-  if (hero && (!global.boss_rush || (!in_room("bosBossRush0") && !named_exists("objEndingShutters")))) {
+  if (hero && (!global.boss_rush || (!in_room("bosBossRush0") && !world().exists(types::objEndingShutters)))) {
     add_play_second();
   }
   alarm[0] = second;

@@ -69,6 +69,7 @@ const std::vector<GlobalField>& global_fields() {
       {"save_rank", &global.save_rank},
       {"nodamage", &global.nodamage},
       {"order_mummies", &global.order_mummies},
+      {"sickle_dir", &global.sickle_dir},
       {"fennick", &global.fennick},
       {"collection", &global.collection},
       {"enemy_collection", &global.enemy_collection},

@@ -88,6 +88,7 @@ struct Globals {
                       // to puts the hero on itself
   int nodamage = 0;
   int order_mummies = 0;  // mummies beaten so far in the fight of the five
+  double sickle_dir = 0;  // the heading in degrees of the Reaper's next sickle
   bool fennick = false;   // a skeleton's cursed blow is due its sound in the death
 
   // Collection counters.

@@ -5,7 +5,6 @@
 #include "assets/music.h"
 #include "assets/rooms.h"
 #include "assets/types.h"
-#include "core/display/named_types.h"
 #include "core/globals.h"
 #include "core/parents.h"
 #include "platform/audio/mixer.h"
@@ -94,7 +93,8 @@ void objMusicController::on_create() { global.boss_music = false; }
 
 void objMusicController::on_step() {
   // A message box or the ending's shutters hold whatever plays, and the load room is gone before it matters.
-  if (world().exists(types::objMessageBox) || named_exists("objEndingShutters") || world().room() == rmLoadGame) {
+  if (world().exists(types::objMessageBox) || world().exists(types::objEndingShutters) ||
+      world().room() == rmLoadGame) {
     return;
   }
   const bool dying = world().exists(types::objTovinDie);

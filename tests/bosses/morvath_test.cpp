@@ -180,6 +180,7 @@ TEST_F(MorvathTest, TheWhipBeatsBothFormsAndTheGhostsDeathHandsOverToTheEnding) 
   EXPECT_FALSE(exists(objSpawnerMorvathsGhost::info()));
   EXPECT_FALSE(global.boss_music);
   EXPECT_TRUE(exists(objDyingMorvathsGhost::info()));  // it burns on behind the ending
+  EXPECT_TRUE(exists(types::objEndingShutters));       // and the ending has begun
 }
 
 }  // namespace
