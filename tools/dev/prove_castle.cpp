@@ -125,6 +125,12 @@ bool matters(Upgrades upgrade, const RoomSearch& before) {
   if (upgrade == upgrade_bit("whip_aim") || upgrade == upgrade_bit("ground_pound")) return before.standing;
   return (before.keys_in_reach & upgrade) != 0;
 }
+// Whether the room holds the upgrade that is the next to take at a stage: where he takes it, he goes on owning it.
+bool holds_next(int stage, const RoomSearch& search) {
+  if (stage >= int(way_upgrades.size())) return false;
+  return std::ranges::any_of(search.pickups,
+                             [&](const ProofThing& thing) { return thing.type == way_upgrades[stage].type; });
+}
 }  // namespace
 
 RoomProof search_stages(Room room, const CastleTable& table) {
@@ -132,7 +138,8 @@ RoomProof search_stages(Room room, const CastleTable& table) {
   RoomProof proof{std::string(room.name()), starts_in(room), {}, 0};
   const std::vector<ProofDoor> doorways = waiting_doorways(room, table);
   for (int stage = 0; stage < stage_count; ++stage) {
-    if (stage > 0 && !proof.arrivals.empty() && !matters(1u << (stage - 1), proof.stages.back().front())) {
+    if (stage > 0 && !proof.arrivals.empty() && !matters(1u << (stage - 1), proof.stages.back().front()) &&
+        !holds_next(stage - 1, proof.stages.back().front()) && !holds_next(stage, proof.stages.back().front())) {
       proof.stages.push_back(proof.stages.back());
       continue;
     }
@@ -198,7 +205,7 @@ std::vector<ProofFault> room_faults(const RoomProof& proof) {
       report(&RoomSearch::leaks, "he leaves the room here but by a door", "and at");
       report(&RoomSearch::dead_ends, "he can stand here but reach no door from it", "nor from");
       for (std::size_t d = 0; d < doors.size() && d < search.door_reached.size(); ++d) {
-        doors[d] = doors[d] || search.door_reached[d];
+        doors[d] = doors[d] || search.door_reached[d] || search.door_reached_after[d];
       }
       for (std::size_t p = 0; p < pickups.size() && p < search.pickup_reached.size(); ++p) {
         pickups[p] = pickups[p] || search.pickup_reached[p];
@@ -311,6 +318,7 @@ void put(std::ostream& out, const RoomSearch& search) {
   }
   out << search.arrival_clear << ' ';
   put(out, search.door_reached);
+  put(out, search.door_reached_after);
   put(out, search.pickup_reached);
   put(out, search.dead_ends);
   put(out, search.leaks);
@@ -352,6 +360,7 @@ RoomSearch take_search(std::istream& in) {
   }
   in >> search.arrival_clear;
   search.door_reached = take_flags(in);
+  search.door_reached_after = take_flags(in);
   search.pickup_reached = take_flags(in);
   search.dead_ends = take_places(in);
   search.leaks = take_places(in);
@@ -524,12 +533,27 @@ struct Graph {
     return found;
   }
   // Whether a door reached from the node leads into a room not laid out yet.
-  bool leads_to_missing(int node, int stage) const {
+  // Or, with `after`, one reached from where he takes the stage's upgrade.
+  bool leads_to_missing(int node, int stage, bool after = false) const {
     const RoomSearch& at = search(node, stage);
+    const std::vector<bool>& reached = after ? at.door_reached_after : at.door_reached;
     for (std::size_t d = 0; d < at.doors.size(); ++d) {
-      if (at.door_reached[d] && !by_name.contains(at.doors[d].to)) return true;
+      if (reached[d] && !by_name.contains(at.doors[d].to)) return true;
     }
     return false;
+  }
+  // Where the doors lead that he reaches from where he takes the stage's upgrade in the nodes' rooms, owning it.
+  std::vector<int> after(const std::set<int>& taking, int stage) const {
+    std::vector<int> found;
+    for (int node : taking) {
+      const RoomSearch& at = search(node, stage);
+      for (std::size_t d = 0; d < at.doors.size(); ++d) {
+        if (!at.door_reached_after[d]) continue;
+        const int beyond = arrival_of(at.doors[d].to, at.doors[d].arrival);
+        if (beyond >= 0 && std::ranges::find(found, beyond) == found.end()) found.push_back(beyond);
+      }
+    }
+    return found;
   }
   std::vector<int> reach(const std::vector<int>& from, int stage) const {
     std::set<int> seen(from.begin(), from.end());
@@ -621,15 +645,26 @@ CastleProof prove_castle(const std::vector<std::string_view>& names, int workers
   }
 
   // The way through: owning the first `stage` upgrades, the next one can be taken, the one after it cannot, and
-  // from everywhere he can go the next one can still be reached.
+  // from everywhere he can go the next one can still be reached. Each stage goes on from the doors he reaches from
+  // where he took the upgrade before, owning it; pickups count at whichever stage he takes them.
+  std::set<std::pair<std::string, std::pair<int, int>>> taken;
+  const auto take_pickups = [&](const std::vector<int>& nodes, int stage) {
+    for (int node : nodes) {
+      const RoomSearch& at = graph.search(node, stage);
+      for (std::size_t p = 0; p < at.pickups.size(); ++p) {
+        if (at.pickup_reached[p]) taken.insert({graph.rooms[node / 64].room, {at.pickups[p].at.x, at.pickups[p].at.y}});
+      }
+    }
+  };
   for (int stage = 0; stage < stage_count; ++stage) {
     const Upgrades owned = first_upgrades(stage);
     const std::vector<int> nodes = graph.reach(start, stage);
+    take_pickups(nodes, stage);
     const bool open_end =
         std::any_of(nodes.begin(), nodes.end(), [&](int n) { return graph.leads_to_missing(n, stage); });
     const int upgrades = int(way_upgrades.size());
-    // The next upgrade but one waits behind a lock that the next one opens.
-    if (stage + 1 < upgrades) {
+    // The next upgrade but one waits behind a lock that the next one opens (where both are laid out).
+    if (stage + 1 < upgrades && lies.contains(way_upgrades[stage].type)) {
       const std::string later = way_upgrades[stage + 1].type;
       if (lies.contains(later) && !graph.taking(nodes, later, stage).empty()) {
         const ProofFault& at = lies[later];
@@ -665,21 +700,23 @@ CastleProof prove_castle(const std::vector<std::string_view>& names, int workers
       castle.faults.push_back(
           {room.room, room.arrivals[node % 64], owned, "arriving here, " + goal + " can no longer be reached"});
     }
+    if (stage == upgrades) continue;
+    std::vector<int> onward_from = graph.after(wanted, stage);
+    if (onward_from.empty()) {
+      const bool missing =
+          std::ranges::any_of(wanted, [&](int node) { return graph.leads_to_missing(node, stage, true); });
+      if (!missing) castle.faults.push_back({where.room, where.at, owned, goal + " is taken, but no door leads on"});
+      onward_from.assign(wanted.begin(), wanted.end());  // owning it from the arrival, for what follows
+    }
+    start = std::move(onward_from);
   }
 
-  // Everything owned: every pickup, and the kinds that can be met.
+  // Everything owned: the kinds that can be met.
   const int last = stage_count - 1;
   const std::vector<int> nodes = graph.reach(start, last);
-  std::set<std::pair<std::string, std::pair<int, int>>> taken;
   std::set<int> kinds;
   std::set<int> rooms_reached;
-  for (int node : nodes) {
-    const RoomSearch& at = graph.search(node, last);
-    rooms_reached.insert(node / 64);
-    for (std::size_t p = 0; p < at.pickups.size(); ++p) {
-      if (at.pickup_reached[p]) taken.insert({graph.rooms[node / 64].room, {at.pickups[p].at.x, at.pickups[p].at.y}});
-    }
-  }
+  for (int node : nodes) rooms_reached.insert(node / 64);
   for (int room : rooms_reached) {
     for (int kind : graph.rooms[room].stages.back().front().enemy_kinds) kinds.insert(kind);
   }

@@ -16,6 +16,7 @@
 #include "core/globals.h"
 #include "hero/tovin.h"
 #include "hero/whip.h"
+#include "platform/audio/mixer.h"
 #include "platform/graphics/canvas.h"
 #include "platform/input/verbs.h"
 #include "world/blocks.h"
@@ -179,8 +180,9 @@ class Search {
       RoomSearch& search = each.emplace_back(report_);
       search.arrival_clear = clear[a] && arrival_[a].end != End::lost;
       search.door_reached.assign(report_.doors.size(), false);
+      search.door_reached_after.assign(report_.doors.size(), false);
       search.pickup_reached.assign(report_.pickups.size(), false);
-      spread(arrival_[a], search.door_reached, &search.pickup_reached);
+      spread(arrival_[a], search.door_reached, &search.door_reached_after, &search.pickup_reached);
     }
     return each;
   }
@@ -206,15 +208,17 @@ class Search {
     std::vector<bool> doors;  // the doors he reaches from there with it
   };
 
-  // Marks what he reaches from where an outcome leaves him, counting what the next upgrade opens once he takes it.
-  void spread(const Outcome& first, std::vector<bool>& doors, std::vector<bool>* pickups) const {
+  // Marks what he reaches from where an outcome leaves him, and apart from it the doors he reaches from where he
+  // takes the next upgrade here, owning it from then on.
+  void spread(const Outcome& first, std::vector<bool>& doors, std::vector<bool>* after,
+              std::vector<bool>* pickups) const {
     const auto mark = [&](const Outcome& outcome) {
       for (int door : outcome.doors) doors[door] = true;
       if (pickups) {
         for (int pickup : outcome.pickups) (*pickups)[pickup] = true;
       }
       for (int rise : outcome.rises) {
-        for (std::size_t d = 0; d < doors.size(); ++d) doors[d] = doors[d] || rises_[rise].doors[d];
+        for (std::size_t d = 0; d < doors.size(); ++d) (*after)[d] = (*after)[d] || rises_[rise].doors[d];
       }
     };
     mark(first);
@@ -355,6 +359,10 @@ class Search {
     objTovin& hero = *hero_;
     static_cast<parPlayer&>(hero) = from;
     global.hp = global.hp_max;
+    // No sound is heard here: what the last programme set playing is let go at once, or the mixer's list of
+    // playings grows with every jump and every call to it slows.
+    audio::stop_all();
+    audio::advance_one_frame();
     held_ = {};
     hold(held_);
     Outcome outcome;
@@ -438,7 +446,7 @@ class Search {
     explore_and_break(starts);
     for (std::size_t r = 0; r < rises_.size(); ++r) {
       rises_[r].doors.assign(report_.doors.size(), false);
-      spread(arrival_[r], rises_[r].doors, nullptr);
+      spread(arrival_[r], rises_[r].doors, nullptr, nullptr);  // exploring on from a rise, nothing rises again
     }
     flag = false;
     owned_ = owned;

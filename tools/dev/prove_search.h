@@ -77,14 +77,15 @@ struct RoomSearch {
   Upgrades keys_in_reach = 0;  // the keys of the blocks left standing that he could break if he owned them
 
   bool arrival_clear = true;
-  std::vector<bool> door_reached;    // by door
-  std::vector<bool> pickup_reached;  // by pickup
-  std::vector<Place> dead_ends;      // where he can stand but no door can be reached from
-  std::vector<Place> leaks;          // the tiles where he leaves the room but by a door
-  std::vector<Place> broken;         // blocks he broke or opened
-  bool one_way_opened = false;       // whether one of them was a one-way wall
-  int places = 0;                    // standing and clinging places found
-  long frames = 0;                   // frames of the hero's code run
+  std::vector<bool> door_reached;        // by door, with the upgrades owned as he arrives
+  std::vector<bool> door_reached_after;  // by door, from where he takes the next upgrade in the room, owning it
+  std::vector<bool> pickup_reached;      // by pickup
+  std::vector<Place> dead_ends;          // where he can stand but no door can be reached from
+  std::vector<Place> leaks;              // the tiles where he leaves the room but by a door
+  std::vector<Place> broken;             // blocks he broke or opened
+  bool one_way_opened = false;           // whether one of them was a one-way wall
+  int places = 0;                        // standing and clinging places found
+  long frames = 0;                       // frames of the hero's code run
 };
 
 // Searches `room` from its arrivals at once with `owned`, and tells for each arrival what is reached from it. Blocks
