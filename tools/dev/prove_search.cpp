@@ -116,8 +116,7 @@ Place place_of(const Instance& self) { return {int(std::lround(self.x)), int(std
 
 // What breaks a block beyond any whip; `none` for what nothing breaks.
 constexpr Upgrades unbreakable = ~0u;
-Upgrades key_of(const Instance& block) {
-  const TypeInfo& type = block.type();
+Upgrades key_of(const TypeInfo& type) {
   if (&type == &objBlockMorningstar::info()) return upgrade_bit("morningstar");
   if (&type == &objBlockFlame::info()) return upgrade_bit("flame_whip");
   if (&type == &objBlockIce::info()) return upgrade_bit("ice_whip");
@@ -127,6 +126,8 @@ Upgrades key_of(const Instance& block) {
   if (&type == &objBlock::info()) return unbreakable;
   return 0;
 }
+Upgrades key_of(const Instance& block) { return key_of(block.type()); }
+bool is_block(const TypeInfo& type) { return type.is(objBlockNormal::info()) || type.is(objOneWay::info()); }
 
 // One room entered for the search, with the hero in it and everything else but its terrain put aside.
 class Search {
@@ -170,7 +171,6 @@ class Search {
       starts_.push_back(std::move(start));
     }
     explore_and_break(starts_);
-    find_standing();
     rise();
     find_dead_ends();
     report_.places = int(nodes_.size());
@@ -265,7 +265,6 @@ class Search {
       if (thing->is(objBlockPound::info()) || thing->is(objOneWay::info())) {
         report_.keys.push_back(scrSaveDataGetKey(*thing));
       }
-      if (thing->is(parWater::info())) report_.water = true;
       const bool terrain = (thing->is(parSolid::info()) && !thing->is(parGate::info())) ||
                            thing->is(parHazard::info()) || thing->is(parWater::info()) ||
                            thing->is(parSticky::info()) || thing->is(objConveyorBelt::info());
@@ -274,8 +273,7 @@ class Search {
         continue;
       }
       thing->visible = false;
-      const bool block = thing->is(objBlockNormal::info()) || thing->is(objOneWay::info());
-      if (block) {
+      if (is_block(thing->type())) {
         blocks_.emplace_back(thing);
         if (key_of(*thing) != 0 && key_of(*thing) != unbreakable) {
           report_.locks.push_back({std::string(thing->type().name), place_of(*thing), key_of(*thing)});
@@ -568,19 +566,6 @@ class Search {
     return !broken.empty();
   }
 
-  // What is left standing, and which of it he could break with its key.
-  void find_standing() {
-    const Upgrades owned = owned_;
-    owned_ = all_upgrades;
-    for (const InstanceRef& ref : blocks_) {
-      const Instance* block = ref.get();
-      if (!block || key_of(*block) == unbreakable) continue;
-      report_.standing = true;
-      if (breaks(*block)) report_.keys_in_reach |= key_of(*block);
-    }
-    owned_ = owned;
-  }
-
   // Places from which no door can be reached, even by way of the next upgrade.
   void find_dead_ends() {
     std::vector<std::vector<int>> back(nodes_.size());
@@ -646,6 +631,21 @@ std::vector<RoomSearch> search_room(Room room, const std::vector<Place>& arrival
   std::vector<RoomSearch> each;
   for (const Place at : arrivals) each.push_back(Search(room, {at}, owned, doorways).run().front());
   return each;
+}
+
+Upgrades upgrades_that_matter(Room room) {
+  Upgrades matter = 0;
+  for (const char* movement : {"slide", "walljump", "dubble_jump", "dash", "super_slide"}) {
+    matter |= upgrade_bit(movement);
+  }
+  for (const Placement& placed : room->placements) {
+    const TypeInfo* type = types::find(placed.type);
+    if (!type) continue;
+    if (type->is(parWater::info())) matter |= upgrade_bit("water_armor");
+    if (!is_block(*type) || key_of(*type) == unbreakable) continue;
+    matter |= key_of(*type) | upgrade_bit("whip_aim") | upgrade_bit("ground_pound");
+  }
+  return matter;
 }
 
 std::vector<Place> arrivals_into(Room room) {
