@@ -3,6 +3,7 @@
 #include "dev/prove_search.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <map>
@@ -54,14 +55,20 @@ using Programme = std::vector<Phase>;
 // The verbs held this frame. After a jump back to a stored state, one frame of nothing held comes first, so that
 // what the programme holds first is a press.
 void hold(const Held& held) {
-  std::vector<std::string> verbs;
-  if (held.left) verbs.emplace_back("left");
-  if (held.right) verbs.emplace_back("right");
-  if (held.down) verbs.emplace_back("down");
-  if (held.jump) verbs.emplace_back("jump");
-  if (held.dash) verbs.emplace_back("dash");
+  // The lists of verbs for every way of holding them, made once, since this runs every frame of the search.
+  static const std::vector<std::vector<std::string>> lists = [] {
+    std::vector<std::vector<std::string>> made(32);
+    for (std::size_t way = 0; way < made.size(); ++way) {
+      for (std::size_t verb = 0; verb < 5; ++verb) {
+        if (way & (1u << verb)) made[way].emplace_back(std::array{"left", "right", "down", "jump", "dash"}[verb]);
+      }
+    }
+    return made;
+  }();
+  const std::size_t way = std::size_t(held.left) | std::size_t(held.right) << 1 | std::size_t(held.down) << 2 |
+                          std::size_t(held.jump) << 3 | std::size_t(held.dash) << 4;
   input::end_frame();
-  input::hold_exactly(verbs);
+  input::hold_exactly(lists[way]);
   input::begin_frame();
 }
 
@@ -87,7 +94,8 @@ std::vector<Programme> programmes(Upgrades owned) {
       }
     }
     if (owned & upgrade_bit("dash")) {
-      for (int frames : {12, 90}) all.push_back({{toward(side, {.dash = true}), frames}});
+      // Held, the dash flies level for ever: the longest goes the length of a long run over spikes.
+      for (int frames : {12, 90, 300}) all.push_back({{toward(side, {.dash = true}), frames}});
       all.push_back({{toward(side, {.jump = true}), 12}, {toward(side, {.dash = true}), 60}});
     }
     if (owned & upgrade_bit("slide")) {
