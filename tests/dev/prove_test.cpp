@@ -97,6 +97,28 @@ TEST(ProveTest, AnUpgradeTakenInAPitIsItsOwnWayOut) {
   }
 }
 
+TEST(ProveTest, TheWayOutPastAnUpgradesOwnLockIsTakenOwningIt) {
+  // The Morning Star lies in a pit whose only way out is a wall of its blocks. The door beyond leads into the lower
+  // hall, whence the way back to the pit is through that wall: he comes there owning it, so nothing there is cut off
+  // from it, and the lock guards the way out.
+  const CastleProof castle =
+      prove_castle({"tstProveKeyHall", "tstProveKeyHouse", "tstNotLaidOut"}, 2, "tstProveKeyHall");
+  EXPECT_EQ(castle.pickups_taken, 1);
+  for (const ProofFault& fault : castle.faults) {
+    // Before the Morning Star is his next upgrade the pit holds him: that alone is faulted.
+    EXPECT_EQ(fault.room, "tstProveKeyHouse") << describe(fault);
+    EXPECT_NE(fault.what.find("reach no door"), std::string::npos) << describe(fault);
+    EXPECT_FALSE(owns(fault.owned, "morningstar")) << describe(fault);
+    EXPECT_GE(fault.at.y, 112) << "in the pit: " << describe(fault);
+  }
+
+  // Where the wall is a fence he can jump, the way out is passed without the key, and the lock opens nothing.
+  const auto faults = faults_of("tstProveKeyRound");
+  EXPECT_TRUE(std::ranges::any_of(faults, [](const ProofFault& fault) {
+    return fault.what == "the objBlockMorningstar opens nothing that is not reached without Morning Star";
+  })) << listed(faults);
+}
+
 TEST(ProveTest, ADoorwayIntoARoomNotLaidOutWaitsAndAHoleBesideItFails) {
   // The room's right-hand doorway, rows 5 and 6, leads where the way back puts him at (384, 96); below it a hole in
   // rows 8 and 9 opens on nothing.

@@ -116,14 +116,34 @@ std::vector<Place> starts_in(Room room) {
 }  // namespace
 
 namespace {
-// Whether owning one more upgrade can change what the room's search finds.
-bool matters(Upgrades upgrade, const RoomSearch& before) {
-  for (const char* movement : {"slide", "walljump", "dubble_jump", "dash", "super_slide"}) {
-    if (upgrade == upgrade_bit(movement)) return true;
+// The stages at which a search of the room can find other than at the stage before: where the upgrade taken last
+// can change it, or where the room holds the upgrade that is the one to take, since where he takes it he goes on
+// owning it. The others are the stage before again.
+std::vector<bool> stages_searched(Room room) {
+  const Upgrades matter = upgrades_that_matter(room);
+  const auto holds = [&](int stage) {
+    return stage < int(way_upgrades.size()) && std::ranges::any_of(room->placements, [&](const Placement& placed) {
+             return placed.type == way_upgrades[std::size_t(stage)].type;
+           });
+  };
+  std::vector<bool> searched(stage_count, true);
+  for (int stage = 1; stage < stage_count; ++stage) {
+    searched[stage] = (matter & (1u << (stage - 1))) != 0 || holds(stage - 1) || holds(stage);
   }
-  if (upgrade == upgrade_bit("water_armor")) return before.water;
-  if (upgrade == upgrade_bit("whip_aim") || upgrade == upgrade_bit("ground_pound")) return before.standing;
-  return (before.keys_in_reach & upgrade) != 0;
+  return searched;
+}
+
+// A stage not searched is the one before again.
+void fill_stages(RoomProof& proof, std::vector<std::optional<std::vector<RoomSearch>>> found) {
+  for (int stage = 0; stage < stage_count; ++stage) {
+    if (found[stage]) {
+      proof.stages.push_back(std::move(*found[stage]));
+    } else if (stage > 0) {
+      proof.stages.push_back(proof.stages.back());
+    } else {
+      proof.stages.emplace_back();
+    }
+  }
 }
 }  // namespace
 
@@ -131,13 +151,13 @@ RoomProof search_stages(Room room, const CastleTable& table) {
   const auto began = std::chrono::steady_clock::now();
   RoomProof proof{std::string(room.name()), starts_in(room), {}, 0};
   const std::vector<ProofDoor> doorways = waiting_doorways(room, table);
+  const std::vector<bool> searched = stages_searched(room);
+  std::vector<std::optional<std::vector<RoomSearch>>> found(stage_count);
   for (int stage = 0; stage < stage_count; ++stage) {
-    if (stage > 0 && !proof.arrivals.empty() && !matters(1u << (stage - 1), proof.stages.back().front())) {
-      proof.stages.push_back(proof.stages.back());
-      continue;
-    }
-    proof.stages.push_back(search_room(room, proof.arrivals, first_upgrades(stage), doorways));
+    if (searched[stage] && !proof.arrivals.empty())
+      found[stage] = search_room(room, proof.arrivals, first_upgrades(stage), doorways);
   }
+  fill_stages(proof, std::move(found));
   proof.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   return proof;
 }
@@ -198,7 +218,7 @@ std::vector<ProofFault> room_faults(const RoomProof& proof) {
       report(&RoomSearch::leaks, "he leaves the room here but by a door", "and at");
       report(&RoomSearch::dead_ends, "he can stand here but reach no door from it", "nor from");
       for (std::size_t d = 0; d < doors.size() && d < search.door_reached.size(); ++d) {
-        doors[d] = doors[d] || search.door_reached[d];
+        doors[d] = doors[d] || search.door_reached[d] || search.door_reached_after[d];
       }
       for (std::size_t p = 0; p < pickups.size() && p < search.pickup_reached.size(); ++p) {
         pickups[p] = pickups[p] || search.pickup_reached[p];
@@ -311,6 +331,7 @@ void put(std::ostream& out, const RoomSearch& search) {
   }
   out << search.arrival_clear << ' ';
   put(out, search.door_reached);
+  put(out, search.door_reached_after);
   put(out, search.pickup_reached);
   put(out, search.dead_ends);
   put(out, search.leaks);
@@ -352,33 +373,13 @@ RoomSearch take_search(std::istream& in) {
   }
   in >> search.arrival_clear;
   search.door_reached = take_flags(in);
+  search.door_reached_after = take_flags(in);
   search.pickup_reached = take_flags(in);
   search.dead_ends = take_places(in);
   search.leaks = take_places(in);
   search.broken = take_places(in);
   in >> search.places >> search.frames;
   return search;
-}
-
-void put(std::ostream& out, const RoomProof& proof) {
-  put(out, proof.room);
-  put(out, proof.arrivals);
-  out << proof.seconds << '\n';
-  for (const auto& searches : proof.stages) {
-    for (const RoomSearch& search : searches) put(out, search);
-  }
-}
-
-RoomProof take_proof(std::istream& in) {
-  RoomProof proof;
-  proof.room = take(in);
-  proof.arrivals = take_places(in);
-  in >> proof.seconds;
-  for (int stage = 0; stage < stage_count; ++stage) {
-    auto& searches = proof.stages.emplace_back();
-    for (std::size_t a = 0; a < proof.arrivals.size(); ++a) searches.push_back(take_search(in));
-  }
-  return proof;
 }
 
 // Each worker is a process of its own, since the game's state is the program's. The jobs, in the order given, are
@@ -438,27 +439,65 @@ std::vector<std::string> in_workers(const std::vector<int>& order, int workers, 
   return made;
 }
 
-// The rooms, largest first, each searched whole in one worker.
-std::vector<RoomProof> search_all(const std::vector<Room>& rooms, int workers, const CastleTable& table) {
-  std::vector<int> order(rooms.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = int(i);
-  const auto area = [&](int room) { return rooms[room]->width() * rooms[room]->height(); };
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return area(a) > area(b); });
+// The rooms' searches, a stage of a room to a job, dealt out to the workers: the largest rooms first, and in each the
+// later stages, which try more, first. A room's seconds are those of its stages.
+std::vector<RoomProof> search_rooms(const std::vector<Room>& rooms, int workers, const CastleTable& table) {
+  struct Job {
+    int room;
+    int stage;
+  };
   struct Context {
     const std::vector<Room>* rooms;
-    const CastleTable* table;
-  } context{&rooms, &table};
-  const auto job = [](int room, const void* given) {
-    const auto& at = *static_cast<const Context*>(given);
-    std::ostringstream out;
-    put(out, search_stages((*at.rooms)[std::size_t(room)], *at.table));
-    return out.str();
+    const std::vector<RoomProof>* proofs;
+    const std::vector<std::vector<ProofDoor>>* doorways;
+    const std::vector<Job>* jobs;
   };
   std::vector<RoomProof> proofs;
-  for (const std::string& made : in_workers(order, workers, job, &context)) {
-    std::istringstream in(made);
-    proofs.push_back(take_proof(in));
+  std::vector<std::vector<ProofDoor>> doorways;
+  std::vector<Job> jobs;
+  for (std::size_t r = 0; r < rooms.size(); ++r) {
+    proofs.push_back({std::string(rooms[r].name()), starts_in(rooms[r]), {}, 0});
+    doorways.push_back(waiting_doorways(rooms[r], table));
+    if (proofs.back().arrivals.empty()) continue;
+    const std::vector<bool> searched = stages_searched(rooms[r]);
+    for (int stage = 0; stage < stage_count; ++stage) {
+      if (searched[stage]) jobs.push_back({int(r), stage});
+    }
   }
+  std::vector<int> order(jobs.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+  const auto area = [&](int job) { return rooms[jobs[job].room]->width() * rooms[jobs[job].room]->height(); };
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return area(a) != area(b) ? area(a) > area(b) : jobs[a].stage > jobs[b].stage;
+  });
+  const Context context{&rooms, &proofs, &doorways, &jobs};
+  const auto job = [](int index, const void* given) {
+    const auto& at = *static_cast<const Context*>(given);
+    const Job& job = (*at.jobs)[std::size_t(index)];
+    const auto began = std::chrono::steady_clock::now();
+    const std::vector<RoomSearch> searches =
+        search_room((*at.rooms)[std::size_t(job.room)], (*at.proofs)[std::size_t(job.room)].arrivals,
+                    first_upgrades(job.stage), (*at.doorways)[std::size_t(job.room)]);
+    std::ostringstream out;
+    out << std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() << ' ';
+    for (const RoomSearch& search : searches) put(out, search);
+    return out.str();
+  };
+  std::vector<std::vector<std::optional<std::vector<RoomSearch>>>> found(
+      rooms.size(), std::vector<std::optional<std::vector<RoomSearch>>>(stage_count));
+  if (!jobs.empty()) {
+    const std::vector<std::string> made = in_workers(order, workers, job, &context);
+    for (std::size_t j = 0; j < jobs.size(); ++j) {
+      std::istringstream in(made[j]);
+      RoomProof& proof = proofs[std::size_t(jobs[j].room)];
+      double seconds = 0;
+      in >> seconds;
+      proof.seconds += seconds;
+      auto& searches = found[std::size_t(jobs[j].room)][std::size_t(jobs[j].stage)].emplace();
+      for (std::size_t a = 0; a < proof.arrivals.size(); ++a) searches.push_back(take_search(in));
+    }
+  }
+  for (std::size_t r = 0; r < rooms.size(); ++r) fill_stages(proofs[r], std::move(found[r]));
   return proofs;
 }
 
@@ -466,28 +505,7 @@ std::vector<RoomProof> search_all(const std::vector<Room>& rooms, int workers, c
 
 RoomProof search_stages_at_once(Room room, int workers, const CastleTable& table) {
   const auto began = std::chrono::steady_clock::now();
-  RoomProof proof{std::string(room.name()), starts_in(room), {}, 0};
-  const std::vector<ProofDoor> doorways = waiting_doorways(room, table);
-  struct Context {
-    Room room;
-    const std::vector<Place>* arrivals;
-    const std::vector<ProofDoor>* doorways;
-  } context{room, &proof.arrivals, &doorways};
-  const auto job = [](int stage, const void* given) {
-    const auto& at = *static_cast<const Context*>(given);
-    std::ostringstream out;
-    for (const RoomSearch& search : search_room(at.room, *at.arrivals, first_upgrades(stage), *at.doorways)) {
-      put(out, search);
-    }
-    return out.str();
-  };
-  std::vector<int> order(stage_count);
-  for (int stage = 0; stage < stage_count; ++stage) order[stage] = stage_count - 1 - stage;  // the slowest first
-  for (const std::string& made : in_workers(order, workers, job, &context)) {
-    std::istringstream in(made);
-    auto& searches = proof.stages.emplace_back();
-    for (std::size_t a = 0; a < proof.arrivals.size(); ++a) searches.push_back(take_search(in));
-  }
+  RoomProof proof = std::move(search_rooms({room}, workers, table).front());
   proof.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   return proof;
 }
@@ -524,12 +542,27 @@ struct Graph {
     return found;
   }
   // Whether a door reached from the node leads into a room not laid out yet.
-  bool leads_to_missing(int node, int stage) const {
+  // Or, with `after`, one reached from where he takes the stage's upgrade.
+  bool leads_to_missing(int node, int stage, bool after = false) const {
     const RoomSearch& at = search(node, stage);
+    const std::vector<bool>& reached = after ? at.door_reached_after : at.door_reached;
     for (std::size_t d = 0; d < at.doors.size(); ++d) {
-      if (at.door_reached[d] && !by_name.contains(at.doors[d].to)) return true;
+      if (reached[d] && !by_name.contains(at.doors[d].to)) return true;
     }
     return false;
+  }
+  // Where the doors lead that he reaches from where he takes the stage's upgrade in the nodes' rooms, owning it.
+  std::vector<int> after(const std::set<int>& taking, int stage) const {
+    std::vector<int> found;
+    for (int node : taking) {
+      const RoomSearch& at = search(node, stage);
+      for (std::size_t d = 0; d < at.doors.size(); ++d) {
+        if (!at.door_reached_after[d]) continue;
+        const int beyond = arrival_of(at.doors[d].to, at.doors[d].arrival);
+        if (beyond >= 0 && std::ranges::find(found, beyond) == found.end()) found.push_back(beyond);
+      }
+    }
+    return found;
   }
   std::vector<int> reach(const std::vector<int>& from, int stage) const {
     std::set<int> seen(from.begin(), from.end());
@@ -586,7 +619,7 @@ CastleProof prove_castle(const std::vector<std::string_view>& names, int workers
   castle.rooms = int(present.size());
   if (present.empty()) return castle;
   Graph graph;
-  graph.rooms = search_all(present, workers, table);
+  graph.rooms = search_rooms(present, workers, table);
   for (const RoomProof& proof : graph.rooms) {
     if (proof.arrivals.size() > 64) throw std::runtime_error("prove: " + proof.room + " has more than 64 arrivals");
   }
@@ -621,15 +654,26 @@ CastleProof prove_castle(const std::vector<std::string_view>& names, int workers
   }
 
   // The way through: owning the first `stage` upgrades, the next one can be taken, the one after it cannot, and
-  // from everywhere he can go the next one can still be reached.
+  // from everywhere he can go the next one can still be reached. Each stage goes on from the doors he reaches from
+  // where he took the upgrade before, owning it; pickups count at whichever stage he takes them.
+  std::set<std::pair<std::string, std::pair<int, int>>> taken;
+  const auto take_pickups = [&](const std::vector<int>& nodes, int stage) {
+    for (int node : nodes) {
+      const RoomSearch& at = graph.search(node, stage);
+      for (std::size_t p = 0; p < at.pickups.size(); ++p) {
+        if (at.pickup_reached[p]) taken.insert({graph.rooms[node / 64].room, {at.pickups[p].at.x, at.pickups[p].at.y}});
+      }
+    }
+  };
   for (int stage = 0; stage < stage_count; ++stage) {
     const Upgrades owned = first_upgrades(stage);
     const std::vector<int> nodes = graph.reach(start, stage);
+    take_pickups(nodes, stage);
     const bool open_end =
         std::any_of(nodes.begin(), nodes.end(), [&](int n) { return graph.leads_to_missing(n, stage); });
     const int upgrades = int(way_upgrades.size());
-    // The next upgrade but one waits behind a lock that the next one opens.
-    if (stage + 1 < upgrades) {
+    // The next upgrade but one waits behind a lock that the next one opens (where both are laid out).
+    if (stage + 1 < upgrades && lies.contains(way_upgrades[stage].type)) {
       const std::string later = way_upgrades[stage + 1].type;
       if (lies.contains(later) && !graph.taking(nodes, later, stage).empty()) {
         const ProofFault& at = lies[later];
@@ -665,21 +709,23 @@ CastleProof prove_castle(const std::vector<std::string_view>& names, int workers
       castle.faults.push_back(
           {room.room, room.arrivals[node % 64], owned, "arriving here, " + goal + " can no longer be reached"});
     }
+    if (stage == upgrades) continue;
+    std::vector<int> onward_from = graph.after(wanted, stage);
+    if (onward_from.empty()) {
+      const bool missing =
+          std::ranges::any_of(wanted, [&](int node) { return graph.leads_to_missing(node, stage, true); });
+      if (!missing) castle.faults.push_back({where.room, where.at, owned, goal + " is taken, but no door leads on"});
+      onward_from.assign(wanted.begin(), wanted.end());  // owning it from the arrival, for what follows
+    }
+    start = std::move(onward_from);
   }
 
-  // Everything owned: every pickup, and the kinds that can be met.
+  // Everything owned: the kinds that can be met.
   const int last = stage_count - 1;
   const std::vector<int> nodes = graph.reach(start, last);
-  std::set<std::pair<std::string, std::pair<int, int>>> taken;
   std::set<int> kinds;
   std::set<int> rooms_reached;
-  for (int node : nodes) {
-    const RoomSearch& at = graph.search(node, last);
-    rooms_reached.insert(node / 64);
-    for (std::size_t p = 0; p < at.pickups.size(); ++p) {
-      if (at.pickup_reached[p]) taken.insert({graph.rooms[node / 64].room, {at.pickups[p].at.x, at.pickups[p].at.y}});
-    }
-  }
+  for (int node : nodes) rooms_reached.insert(node / 64);
   for (int room : rooms_reached) {
     for (int kind : graph.rooms[room].stages.back().front().enemy_kinds) kinds.insert(kind);
   }

@@ -3,6 +3,7 @@
 #include "dev/prove_search.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <map>
@@ -16,6 +17,7 @@
 #include "core/globals.h"
 #include "hero/tovin.h"
 #include "hero/whip.h"
+#include "platform/audio/mixer.h"
 #include "platform/graphics/canvas.h"
 #include "platform/input/verbs.h"
 #include "world/blocks.h"
@@ -53,14 +55,20 @@ using Programme = std::vector<Phase>;
 // The verbs held this frame. After a jump back to a stored state, one frame of nothing held comes first, so that
 // what the programme holds first is a press.
 void hold(const Held& held) {
-  std::vector<std::string> verbs;
-  if (held.left) verbs.emplace_back("left");
-  if (held.right) verbs.emplace_back("right");
-  if (held.down) verbs.emplace_back("down");
-  if (held.jump) verbs.emplace_back("jump");
-  if (held.dash) verbs.emplace_back("dash");
+  // The lists of verbs for every way of holding them, made once, since this runs every frame of the search.
+  static const std::vector<std::vector<std::string>> lists = [] {
+    std::vector<std::vector<std::string>> made(32);
+    for (std::size_t way = 0; way < made.size(); ++way) {
+      for (std::size_t verb = 0; verb < 5; ++verb) {
+        if (way & (1u << verb)) made[way].emplace_back(std::array{"left", "right", "down", "jump", "dash"}[verb]);
+      }
+    }
+    return made;
+  }();
+  const std::size_t way = std::size_t(held.left) | std::size_t(held.right) << 1 | std::size_t(held.down) << 2 |
+                          std::size_t(held.jump) << 3 | std::size_t(held.dash) << 4;
   input::end_frame();
-  input::hold_exactly(verbs);
+  input::hold_exactly(lists[way]);
   input::begin_frame();
 }
 
@@ -86,7 +94,8 @@ std::vector<Programme> programmes(Upgrades owned) {
       }
     }
     if (owned & upgrade_bit("dash")) {
-      for (int frames : {12, 90}) all.push_back({{toward(side, {.dash = true}), frames}});
+      // Held, the dash flies level for ever: the longest goes the length of a long run over spikes.
+      for (int frames : {12, 90, 300}) all.push_back({{toward(side, {.dash = true}), frames}});
       all.push_back({{toward(side, {.jump = true}), 12}, {toward(side, {.dash = true}), 60}});
     }
     if (owned & upgrade_bit("slide")) {
@@ -115,8 +124,7 @@ Place place_of(const Instance& self) { return {int(std::lround(self.x)), int(std
 
 // What breaks a block beyond any whip; `none` for what nothing breaks.
 constexpr Upgrades unbreakable = ~0u;
-Upgrades key_of(const Instance& block) {
-  const TypeInfo& type = block.type();
+Upgrades key_of(const TypeInfo& type) {
   if (&type == &objBlockMorningstar::info()) return upgrade_bit("morningstar");
   if (&type == &objBlockFlame::info()) return upgrade_bit("flame_whip");
   if (&type == &objBlockIce::info()) return upgrade_bit("ice_whip");
@@ -126,6 +134,8 @@ Upgrades key_of(const Instance& block) {
   if (&type == &objBlock::info()) return unbreakable;
   return 0;
 }
+Upgrades key_of(const Instance& block) { return key_of(block.type()); }
+bool is_block(const TypeInfo& type) { return type.is(objBlockNormal::info()) || type.is(objOneWay::info()); }
 
 // One room entered for the search, with the hero in it and everything else but its terrain put aside.
 class Search {
@@ -169,7 +179,6 @@ class Search {
       starts_.push_back(std::move(start));
     }
     explore_and_break(starts_);
-    find_standing();
     rise();
     find_dead_ends();
     report_.places = int(nodes_.size());
@@ -179,8 +188,9 @@ class Search {
       RoomSearch& search = each.emplace_back(report_);
       search.arrival_clear = clear[a] && arrival_[a].end != End::lost;
       search.door_reached.assign(report_.doors.size(), false);
+      search.door_reached_after.assign(report_.doors.size(), false);
       search.pickup_reached.assign(report_.pickups.size(), false);
-      spread(arrival_[a], search.door_reached, &search.pickup_reached);
+      spread(arrival_[a], search.door_reached, &search.door_reached_after, &search.pickup_reached);
     }
     return each;
   }
@@ -206,15 +216,17 @@ class Search {
     std::vector<bool> doors;  // the doors he reaches from there with it
   };
 
-  // Marks what he reaches from where an outcome leaves him, counting what the next upgrade opens once he takes it.
-  void spread(const Outcome& first, std::vector<bool>& doors, std::vector<bool>* pickups) const {
+  // Marks what he reaches from where an outcome leaves him, and apart from it the doors he reaches from where he
+  // takes the next upgrade here, owning it from then on.
+  void spread(const Outcome& first, std::vector<bool>& doors, std::vector<bool>* after,
+              std::vector<bool>* pickups) const {
     const auto mark = [&](const Outcome& outcome) {
       for (int door : outcome.doors) doors[door] = true;
       if (pickups) {
         for (int pickup : outcome.pickups) (*pickups)[pickup] = true;
       }
       for (int rise : outcome.rises) {
-        for (std::size_t d = 0; d < doors.size(); ++d) doors[d] = doors[d] || rises_[rise].doors[d];
+        for (std::size_t d = 0; d < doors.size(); ++d) (*after)[d] = (*after)[d] || rises_[rise].doors[d];
       }
     };
     mark(first);
@@ -261,7 +273,6 @@ class Search {
       if (thing->is(objBlockPound::info()) || thing->is(objOneWay::info())) {
         report_.keys.push_back(scrSaveDataGetKey(*thing));
       }
-      if (thing->is(parWater::info())) report_.water = true;
       const bool terrain = (thing->is(parSolid::info()) && !thing->is(parGate::info())) ||
                            thing->is(parHazard::info()) || thing->is(parWater::info()) ||
                            thing->is(parSticky::info()) || thing->is(objConveyorBelt::info());
@@ -270,8 +281,7 @@ class Search {
         continue;
       }
       thing->visible = false;
-      const bool block = thing->is(objBlockNormal::info()) || thing->is(objOneWay::info());
-      if (block) {
+      if (is_block(thing->type())) {
         blocks_.emplace_back(thing);
         if (key_of(*thing) != 0 && key_of(*thing) != unbreakable) {
           report_.locks.push_back({std::string(thing->type().name), place_of(*thing), key_of(*thing)});
@@ -355,6 +365,10 @@ class Search {
     objTovin& hero = *hero_;
     static_cast<parPlayer&>(hero) = from;
     global.hp = global.hp_max;
+    // No sound is heard here: what the last programme set playing is let go at once, or the mixer's list of
+    // playings grows with every jump and every call to it slows.
+    audio::stop_all();
+    audio::advance_one_frame();
     held_ = {};
     hold(held_);
     Outcome outcome;
@@ -438,7 +452,7 @@ class Search {
     explore_and_break(starts);
     for (std::size_t r = 0; r < rises_.size(); ++r) {
       rises_[r].doors.assign(report_.doors.size(), false);
-      spread(arrival_[r], rises_[r].doors, nullptr);
+      spread(arrival_[r], rises_[r].doors, nullptr, nullptr);  // exploring on from a rise, nothing rises again
     }
     flag = false;
     owned_ = owned;
@@ -560,19 +574,6 @@ class Search {
     return !broken.empty();
   }
 
-  // What is left standing, and which of it he could break with its key.
-  void find_standing() {
-    const Upgrades owned = owned_;
-    owned_ = all_upgrades;
-    for (const InstanceRef& ref : blocks_) {
-      const Instance* block = ref.get();
-      if (!block || key_of(*block) == unbreakable) continue;
-      report_.standing = true;
-      if (breaks(*block)) report_.keys_in_reach |= key_of(*block);
-    }
-    owned_ = owned;
-  }
-
   // Places from which no door can be reached, even by way of the next upgrade.
   void find_dead_ends() {
     std::vector<std::vector<int>> back(nodes_.size());
@@ -638,6 +639,21 @@ std::vector<RoomSearch> search_room(Room room, const std::vector<Place>& arrival
   std::vector<RoomSearch> each;
   for (const Place at : arrivals) each.push_back(Search(room, {at}, owned, doorways).run().front());
   return each;
+}
+
+Upgrades upgrades_that_matter(Room room) {
+  Upgrades matter = 0;
+  for (const char* movement : {"slide", "walljump", "dubble_jump", "dash", "super_slide"}) {
+    matter |= upgrade_bit(movement);
+  }
+  for (const Placement& placed : room->placements) {
+    const TypeInfo* type = types::find(placed.type);
+    if (!type) continue;
+    if (type->is(parWater::info())) matter |= upgrade_bit("water_armor");
+    if (!is_block(*type) || key_of(*type) == unbreakable) continue;
+    matter |= key_of(*type) | upgrade_bit("whip_aim") | upgrade_bit("ground_pound");
+  }
+  return matter;
 }
 
 std::vector<Place> arrivals_into(Room room) {

@@ -72,25 +72,26 @@ struct RoomSearch {
   std::vector<std::string> keys;    // collected keys of one-time things, with repeats
   std::vector<ProofBlock> locks;    // blocks that only an upgrade breaks or opens
 
-  bool water = false;          // whether the room holds water, where the armour matters
-  bool standing = false;       // whether a block that something breaks is left standing
-  Upgrades keys_in_reach = 0;  // the keys of the blocks left standing that he could break if he owned them
-
   bool arrival_clear = true;
-  std::vector<bool> door_reached;    // by door
-  std::vector<bool> pickup_reached;  // by pickup
-  std::vector<Place> dead_ends;      // where he can stand but no door can be reached from
-  std::vector<Place> leaks;          // the tiles where he leaves the room but by a door
-  std::vector<Place> broken;         // blocks he broke or opened
-  bool one_way_opened = false;       // whether one of them was a one-way wall
-  int places = 0;                    // standing and clinging places found
-  long frames = 0;                   // frames of the hero's code run
+  std::vector<bool> door_reached;        // by door, with the upgrades owned as he arrives
+  std::vector<bool> door_reached_after;  // by door, from where he takes the next upgrade in the room, owning it
+  std::vector<bool> pickup_reached;      // by pickup
+  std::vector<Place> dead_ends;          // where he can stand but no door can be reached from
+  std::vector<Place> leaks;              // the tiles where he leaves the room but by a door
+  std::vector<Place> broken;             // blocks he broke or opened
+  bool one_way_opened = false;           // whether one of them was a one-way wall
+  int places = 0;                        // standing and clinging places found
+  long frames = 0;                       // frames of the hero's code run
 };
 
 // Searches `room` from its arrivals at once with `owned`, and tells for each arrival what is reached from it. Blocks
 // break when he can reach them with what breaks them. The waiting doorways count as doors.
 std::vector<RoomSearch> search_room(Room room, const std::vector<Place>& arrivals, Upgrades owned,
                                     const std::vector<ProofDoor>& doorways = {});
+
+// The upgrades that can change what a search of the room finds, from what is placed in it: every movement, the armour
+// where there is water, the aim and the pound where something breaks, and the keys of its blocks.
+Upgrades upgrades_that_matter(Room room);
 
 // Every place in the castle's rooms where a door leads into `room`.
 std::vector<Place> arrivals_into(Room room);

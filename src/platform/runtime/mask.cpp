@@ -40,9 +40,10 @@ PlacedMask PlacedMask::of(const Instance& instance, double at_x, double at_y) {
                                 {double(box.right + 1), double(box.top)},
                                 {double(box.left), double(box.bottom + 1)},
                                 {double(box.right + 1), double(box.bottom + 1)}};
+  // Unturned, as nearly every mask is, the corners need no trigonometry.
   const double radians = to_radians(placed.angle);
-  const double cosine = std::cos(radians);
-  const double sine = std::sin(radians);
+  const double cosine = placed.angle == 0 ? 1 : std::cos(radians);
+  const double sine = placed.angle == 0 ? 0 : std::sin(radians);
   double low_x = 1e300, high_x = -1e300, low_y = 1e300, high_y = -1e300;
   for (const auto& corner : corners) {
     const double scaled_x = corner[0] * placed.xscale;
