@@ -4,6 +4,7 @@
 #include "core/embedded_assets.h"
 #include "core/input_controller.h"
 #include "core/parents.h"
+#include "platform/audio/mixer.h"
 #include "platform/base/random.h"
 #include "platform/graphics/canvas.h"
 
@@ -17,6 +18,7 @@ const GameSettings& game_settings() { return running ? *running : no_game; }
 Game::Game(GameSettings settings) : settings_(std::move(settings)) {
   mount_embedded_assets();
   rng::seed(settings_.seed);
+  audio::stop_all();  // a run begins in silence, whatever an earlier run in this process left sounding
   world_.set_wall_type(parSolid::info());
   running = &settings_;
 
