@@ -211,10 +211,6 @@ void MorvathFireball::on_end_step() {
   fly();
 }
 
-void MorvathFireball::on_outside_view() {
-  if (leaves_view()) world().destroy(*this);
-}
-
 namespace {
 constexpr int goal_span = 184;
 constexpr int goal_lift = 16;
