@@ -206,9 +206,11 @@ void MorvathFireball::on_create() {
 }
 
 void MorvathFireball::on_end_step() {
-  if (!acting()) return;
-  image_speed = 1;
-  fly();
+  if (acting()) {
+    image_speed = 1;
+    fly();
+  }
+  end_out_of_sight();
 }
 
 namespace {
