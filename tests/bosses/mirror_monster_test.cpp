@@ -201,12 +201,7 @@ TEST_F(MirrorTest, TheWhipsReachIsTheLashAloneAndABlowToTheBodyLeavesIt) {
   const double life = mirror->hp;
   bool struck = false;
   for (int frame = 0; frame < 120 && mirror && !struck && mirror->AI == Mirror::IDLE; ++frame) {
-    hero().x = mirror->x - 30;
-    hero().y = mirror->y;
-    hero().facing = 1;
-    hero().i_frames = 2;
-    run(frame % 2 == 0 ? "hold attack" : "hold");
-    step();
+    lash_beside(*mirror, frame);
     struck = mirror->hp < life;
   }
   run("hold");
