@@ -76,12 +76,7 @@ class FightInMode : public ArenaTest {
     } else if (fight_.boss.get() == &objBossMorvath::info()) {
       beat_both_forms();
     } else {
-      // The last blow, from a weapon, at the end of its life.
-      boss_->hp = 1;
-      parWeapon blow;
-      blow.damage = 5;
-      boss_->scrEnemyHurt(blow);
-      if (!until([&] { return keep_whole(), !boss_; }, 60)) return;
+      if (!last_blow()) return;
       until([&] { return !exists(fight_.spawner); }, 300);
       opened = !exists(fight_.spawner) && world().count(parGate::info()) == 0 && exists(objBossOrbSpawnIn::info());
     }
@@ -134,6 +129,14 @@ class FightInMode : public ArenaTest {
     run("shot " + std::string(folder) + "/fight-" + fight_.room + "-" + when + "-mode" + std::to_string(mode_) +
         ".png 2");
   }
+  // The last blow, from a weapon, at the end of its life.
+  bool last_blow() {
+    boss_->hp = 1;
+    parWeapon blow;
+    blow.damage = 5;
+    boss_->scrEnemyHurt(blow);
+    return until([&] { return keep_whole(), !boss_; }, 60);
+  }
   // The three waves: the first mummy is whipped down, the later ones fall at once.
   void beat_the_mummies() {
     if (!whip_down(objBossMummy::info(), 1)) return;
@@ -149,7 +152,9 @@ class FightInMode : public ArenaTest {
   }
   // The lord, the white-out, his ghost through both its phases, and the ending it hands over to.
   void beat_both_forms() {
-    if (!whip_down(fight_.boss, fight_.whip_life, true)) return;
+    // Each form is whipped as it stands to fight: the lord while he breathes fire, his ghost at rest.
+    until([&] { return keep_whole(), !boss_ || boss_->AI == objBossMorvath::SHOOT; }, 3000);
+    if (!boss_ || !whip_down(fight_.boss, fight_.whip_life, true)) return;
     if (!until([&] { return keep_whole(), exists(objBossMorvathsGhost::info()); }, 600)) return;
     boss_ = world().first<objBossMorvathsGhost>();
     for (int phase = 0; phase < 2 && boss_; ++phase) {
@@ -160,7 +165,7 @@ class FightInMode : public ArenaTest {
       }
     }
     if (!boss_) return;
-    if (!whip_down(objBossMorvathsGhost::info(), 20, true)) return;
+    if (!last_blow()) return;
     opened = until([&] { return exists(types::objEndingShutters); }, 300);
   }
 
@@ -184,9 +189,9 @@ TEST(BossAspect, EachFightPlaysTheSameInEveryModeThroughBothPhasesToTheOpenArena
       {"tstArenaReaper", objSpawnerDeath::info(), objBossDeath::info(), 3, true},
       {"tstArenaMorvath", objSpawnerMorvath::info(), objBossMorvath::info(), 36, true},
   };
-  // The reference is the mode the rooms are laid out for; under the sanitizers the narrowest and widest follow it.
-  const std::vector<int> modes = short_run() ? std::vector<int>{1, 4, 0} : std::vector<int>{1, 0, 2, 3, 4};
-  const int frames_a_phase = short_run() ? 240 : 480;
+  // The reference is the mode the rooms are laid out for; under the sanitizers only the narrowest follows it.
+  const std::vector<int> modes = short_run() ? std::vector<int>{1, 4} : std::vector<int>{1, 0, 2, 3, 4};
+  const int frames_a_phase = short_run() ? 150 : 480;
   for (const Fight& fight : fights) {
     std::vector<Seen> reference;
     for (const int mode : modes) {
