@@ -176,8 +176,9 @@ class FightInMode : public ArenaTest {
   std::set<std::string> shots_;
 };
 
-TEST(BossAspect, EachFightPlaysTheSameInEveryModeThroughBothPhasesToTheOpenArena) {
-  const Fight fights[] = {
+// Each fight is a test of its own, so that the test processes share them out.
+const std::vector<Fight>& fights() {
+  static const std::vector<Fight> all = {
       {"tstArenaBat", objSpawnerPhantomBat::info(), objBossPhantomBat::info(), 3, false},
       {"tstArenaMedusa", objSpawnerMedusa::info(), objBossMedusa::info(), 3, false},
       {"tstArenaGolem", objSpawnerGolem::info(), objBossGolem::info(), 3, false},
@@ -189,10 +190,17 @@ TEST(BossAspect, EachFightPlaysTheSameInEveryModeThroughBothPhasesToTheOpenArena
       {"tstArenaReaper", objSpawnerDeath::info(), objBossDeath::info(), 3, true},
       {"tstArenaMorvath", objSpawnerMorvath::info(), objBossMorvath::info(), 36, true},
   };
+  return all;
+}
+
+class BossAspect : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(BossAspect, TheFightPlaysTheSameInEveryModeThroughBothPhasesToTheOpenArena) {
+  const Fight& fight = fights()[GetParam()];
   // The reference is the mode the rooms are laid out for; under the sanitizers only the narrowest follows it.
   const std::vector<int> modes = short_run() ? std::vector<int>{1, 4} : std::vector<int>{1, 0, 2, 3, 4};
   const int frames_a_phase = short_run() ? 150 : 480;
-  for (const Fight& fight : fights) {
+  {
     std::vector<Seen> reference;
     for (const int mode : modes) {
       SCOPED_TRACE(std::string(fight.room) + " in mode " + std::to_string(mode));
@@ -219,5 +227,10 @@ TEST(BossAspect, EachFightPlaysTheSameInEveryModeThroughBothPhasesToTheOpenArena
   }
   global.video_aspect = 1;
 }
+
+INSTANTIATE_TEST_SUITE_P(EachFight, BossAspect, testing::Range<std::size_t>(0, 10),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                           return std::string(fights()[info.param].room).substr(8);
+                         });
 
 }  // namespace
