@@ -6,6 +6,7 @@
 #include "assets/music.h"
 #include "assets/sounds.h"
 #include "assets/sprites/bosses/creature.h"
+#include "core/display/aspect.h"
 #include "core/music.h"
 #include "platform/base/random.h"
 #include "world/effects.h"
@@ -318,7 +319,7 @@ void objBossFrankieDebris::behave() {
 }
 
 void objBossFrankieDebris::on_outside_view() {
-  if (y > world().view.rect().bottom()) world().destroy(*this);
+  if (y > aspect_visible_view().bottom()) world().destroy(*this);
 }
 
 void objBossFrankieDebrisSpawner::on_create() {

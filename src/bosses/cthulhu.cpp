@@ -300,18 +300,8 @@ void objBossCthulu_Green::on_create() {
   EnemyProjectile::on_create();
   const Vec hero = hero_position();
   const double aim = Vec{hero.x - x, hero.y - y}.direction() + rng::whole(-spray_astray, spray_astray);
-  const Vec flight = Vec::polar(spray_speed, aim);
-  xspeed = flight.x;
-  yspeed = flight.y;
+  launch(sprCthulu_Green, Vec::polar(spray_speed, aim), sndWaterSplash, shot_depth);
   image_angle = aim;
-  depth = shot_depth;
-  sprite_set(sprCthulu_Green, 1);
-  bitsound(sndWaterSplash);
-}
-
-void objBossCthulu_Green::behave() {
-  image_speed = 1;
-  scrDefyPhysics();
 }
 
 namespace {
@@ -322,17 +312,9 @@ constexpr double wave_above_bottom = 32;
 void objBossCthulu_Blue::on_create() {
   EnemyProjectile::on_create();
   if (const auto* god = world().first<objBossCthulu>()) image_xscale = god->image_xscale;
-  xspeed = wave_speed * facing();
   scrViewData();
   y = yview + hview - wave_above_bottom;
-  depth = shot_depth;
-  sprite_set(sprCthulu_Blue, 1);
-  bitsound(sndThunder);
-}
-
-void objBossCthulu_Blue::behave() {
-  image_speed = 1;
-  scrDefyPhysics();
+  launch(sprCthulu_Blue, {wave_speed * facing(), 0}, sndThunder, shot_depth);
 }
 
 namespace {

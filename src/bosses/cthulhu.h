@@ -7,6 +7,7 @@
 #include <array>
 
 #include "bosses/encounter.h"
+#include "bosses/shot.h"
 #include "enemies/ghost.h"
 
 class objBossCthulu : public Boss {
@@ -86,23 +87,19 @@ class objBossCthulu_Yellow : public EnemyProjectile {
 };
 
 // A green gob spat at the hero, a little astray.
-class objBossCthulu_Green : public EnemyProjectile {
+class objBossCthulu_Green : public BossShot {
   DECLARE_TYPE(objBossCthulu_Green, parEnemy)
 
  public:
   void on_create() override;
-  void behave() override;
-  void on_outside_view() override { world().destroy(*this); }
 };
 
 // A blue wave sent along the ground the way the god faces.
-class objBossCthulu_Blue : public EnemyProjectile {
+class objBossCthulu_Blue : public BossShot {
   DECLARE_TYPE(objBossCthulu_Blue, parEnemy)
 
  public:
   void on_create() override;
-  void behave() override;
-  void on_outside_view() override { world().destroy(*this); }
 };
 
 // A purple drop falling out of the top of the room at a random spot.

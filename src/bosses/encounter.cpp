@@ -81,7 +81,7 @@ bool BossSpawner::hero_has_come() const {
 void BossSpawner::wake() {
   active = true;
   if (row().roar) alarm[roar_alarm] = row().roar_at;
-  alarm[release_alarm] = row().release_at;
+  if (!row().release_at_animation_end) alarm[release_alarm] = row().release_at;
   wake_look();
   if (row().quake) world().create<objEarthquake>(x, y);
   if (gated()) close_gates();
@@ -93,6 +93,14 @@ void BossSpawner::release() {
   world().create(row().boss, at.x, at.y);
   visible = false;
   if (row().regate && gated()) close_gates();
+}
+
+// A figure that wakes by its animation holds its last picture and lets the boss out.
+void BossSpawner::on_animation_end() {
+  if (!row().release_at_animation_end || !active || !visible) return;
+  image_speed = 0;
+  image_index = last_frame();
+  release();
 }
 
 // The fight is won for good: the arena opens, the win is remembered and the orb comes.

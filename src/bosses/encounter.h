@@ -15,11 +15,12 @@ struct SpawnerRow {
   Sound theme;        // the fight's music
   Sound roar;         // none for a silent wake
   int roar_at;        // frames after the trigger
-  int release_at;     // frames after the trigger, or alarm_off when the figure's animation decides
+  int release_at;     // frames after the trigger; unused when the figure's waking animation lets the boss out
   double release_dy;  // the boss appears this far below the figure
   bool quake;         // the ground shakes at the trigger
   bool regate;        // the gates are put back at the release
   int debris;         // pieces of the figure thrown out at the release
+  bool release_at_animation_end = false;  // the boss comes out as the woken figure's animation ends, which stops
 };
 
 // The dormant figure: parks the gates, clears the room of enemies, wakes when the hero has passed the entry gate,
@@ -42,6 +43,7 @@ class BossSpawner : public GameObject {
   void on_end_step() override;
   void on_destroy() override;
   void on_room_end() override;
+  void on_animation_end() override;
 
  protected:
   virtual const SpawnerRow& row() const = 0;
@@ -50,7 +52,7 @@ class BossSpawner : public GameObject {
   virtual void wake_look() = 0;
   // Where the boss comes out; most come out of the figure itself.
   virtual Vec release_point() const { return {x, y + row().release_dy}; }
-  // Lets the boss out and hides the figure; a figure that wakes by its own animation calls it at the end of it.
+  // Lets the boss out and hides the figure.
   virtual void release();
   // Whether the fight closes the room's gates; the castle's master fights in his open hall.
   virtual bool gated() const { return true; }

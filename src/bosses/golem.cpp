@@ -192,19 +192,10 @@ constexpr double part_depth = -1;
 void objBossGolemBullet::on_create() {
   EnemyProjectile::on_create();
   scrPhysicsInit();
-  sprite_set(sprGolemBullet, 1);
   const Vec hero = hero_position();
+  launch(sprGolemBullet, {}, sndMeteorDash, part_depth);
   aim_at(hero.x, hero.y, fireball_speed);
-  bitsound(sndMeteorDash);
-  depth = part_depth;
 }
-
-void objBossGolemBullet::behave() {
-  image_speed = 1;
-  scrDefyPhysics();
-}
-
-void objBossGolemBullet::on_outside_view() { world().destroy(*this); }
 
 void objBossGolemBullet::on_destroy() { world().create<objExplosionSmall>(x, y); }
 

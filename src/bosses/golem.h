@@ -6,6 +6,7 @@
 #include <array>
 
 #include "bosses/encounter.h"
+#include "bosses/shot.h"
 
 class objBossGolem : public Boss {
   DECLARE_TYPE(objBossGolem, parEnemy)
@@ -52,13 +53,11 @@ class objBossGolemWeakSpot : public GameObject {
 };
 
 // A fireball spat at where the hero stands.
-class objBossGolemBullet : public EnemyProjectile {
+class objBossGolemBullet : public BossShot {
   DECLARE_TYPE(objBossGolemBullet, parEnemy)
 
  public:
   void on_create() override;
-  void behave() override;
-  void on_outside_view() override;
   void on_destroy() override;
 };
 

@@ -253,11 +253,11 @@ const SpawnerRow& objSpawnerGranfalloon::row() const {
                                       .theme = bgmBossTheme,
                                       .roar = sndBossRoar7,
                                       .roar_at = 5,
-                                      .release_at = alarm_off,
                                       .release_dy = 0,
                                       .quake = true,
                                       .regate = true,
-                                      .debris = 0};
+                                      .debris = 0,
+                                      .release_at_animation_end = true};
   return granfalloon;
 }
 
@@ -267,14 +267,6 @@ void objSpawnerGranfalloon::dormant_look() {
 }
 
 void objSpawnerGranfalloon::wake_look() { image_speed = 1; }
-
-// The mass is whole: it rises out of the heap.
-void objSpawnerGranfalloon::on_animation_end() {
-  if (!active || !visible) return;
-  image_speed = 0;
-  image_index = last_frame();
-  release();
-}
 
 void objDyingGranfalloon::on_create() {
   DeathSequence::on_create();

@@ -64,9 +64,6 @@ class objBossGranfalloonBody : public EnemyProjectile {
 class objSpawnerGranfalloon : public BossSpawner {
   DECLARE_TYPE(objSpawnerGranfalloon, GameObject)
 
- public:
-  void on_animation_end() override;
-
  protected:
   const SpawnerRow& row() const override;
   void dormant_look() override;

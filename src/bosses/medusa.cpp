@@ -7,6 +7,7 @@
 #include "assets/sounds.h"
 #include "assets/sprites/bosses/medusa.h"
 #include "assets/types.h"
+#include "core/display/aspect.h"
 #include "core/music.h"
 #include "platform/base/random.h"
 #include "world/effects.h"
@@ -212,10 +213,11 @@ void objBossMedusaBullet::on_create() {
   bitsound(sndThudWet);
 }
 
-// Up out of the top of the view, then down at wherever the hero stood when it came back in.
+// Up out of the top of the view the black bars leave, then down at wherever the hero stood when it came back in: the
+// same in every shape of screen.
 void objBossMedusaBullet::behave() {
   scrDefyPhysics();
-  const Rect view = world().view.rect();
+  const Rect view = aspect_visible_view();
   if (AI == RISE) {
     yspeed -= yspeed_accel;
     image_yscale = -1;
@@ -230,7 +232,7 @@ void objBossMedusaBullet::behave() {
 }
 
 void objBossMedusaBullet::on_destroy() {
-  if (y >= world().view.rect().bottom()) return;
+  if (y >= aspect_visible_view().bottom()) return;
   for (int piece = 0; piece < rubble; ++piece) world().create<objDebris>(x, y);
 }
 

@@ -6,6 +6,7 @@
 #include "assets/music.h"
 #include "assets/sounds.h"
 #include "assets/sprites/bosses/mirror_monster.h"
+#include "assets/sprites/bosses/mirror_monster_whip.h"
 #include "core/music.h"
 #include "hero/subweapons.h"
 #include "platform/base/random.h"
@@ -174,6 +175,15 @@ void objBossMirrorMonster::sub() {
 
 // ---- The whip's reach ----
 
+// The lash alone of a swing's picture, frame for frame; out of a swing the whip reaches nowhere.
+Sprite objBossMirrorWhip::lash_of(Sprite swing) {
+  if (swing == sprMirrorWhip) return sprMirrorWhipMask;
+  if (swing == sprMirrorWhipUp) return sprMirrorWhipUpMask;
+  if (swing == sprMirrorWhipDuck) return sprMirrorWhipDuckMask;
+  if (swing == sprMirrorWhipDown) return sprMirrorWhipDownMask;
+  return sprMirrorWhipNone;
+}
+
 void objBossMirrorWhip::on_create() {
   parEnemy::on_create();
   part_defaults();
@@ -186,6 +196,7 @@ void objBossMirrorWhip::on_end_step() {
     return;
   }
   sprite_index = monster->sprite_index;
+  mask_index = lash_of(sprite_index);
   image_index = monster->image_index;
   image_xscale = monster->image_xscale;
   x = monster->x;

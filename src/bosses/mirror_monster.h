@@ -41,13 +41,15 @@ class objBossMirrorMonster : public Boss {
   void sub();
 };
 
-// The reach of its whip: a shape that takes on the Mirror Monster's picture, whip and all, every frame.
+// The reach of its whip: a shape that takes on the Mirror Monster's picture every frame and collides with its lash
+// alone, so that a blow to its body leaves the whip whole.
 class objBossMirrorWhip : public parEnemy {
   DECLARE_TYPE(objBossMirrorWhip, parEnemy)
 
  public:
   void on_create() override;
   void on_end_step() override;
+  static Sprite lash_of(Sprite swing);
   // It coincides with the Mirror Monster, which is drawn already.
   void on_draw() override {}
 };

@@ -206,13 +206,11 @@ void MorvathFireball::on_create() {
 }
 
 void MorvathFireball::on_end_step() {
-  if (!acting()) return;
-  image_speed = 1;
-  fly();
-}
-
-void MorvathFireball::on_outside_view() {
-  if (leaves_view()) world().destroy(*this);
+  if (acting()) {
+    image_speed = 1;
+    fly();
+  }
+  end_out_of_sight();
 }
 
 namespace {

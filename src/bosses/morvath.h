@@ -6,6 +6,7 @@
 
 #include "assets/types.h"
 #include "bosses/encounter.h"
+#include "bosses/shot.h"
 
 class parWeapon;
 class objWhip;
@@ -46,15 +47,13 @@ class objBossMorvath : public Boss {
 };
 
 // His fireballs: one kind a volley, each with a flight of its own; they pass through walls and outlive him.
-class MorvathFireball : public EnemyProjectile {
+class MorvathFireball : public BossShot {
  public:
   void on_create() override;
   void on_end_step() override;
-  void on_outside_view() override;
 
  protected:
   virtual void fly() = 0;
-  virtual bool leaves_view() const { return true; }
 };
 
 // Climbs or sinks toward a height it picked, speeding up along its way.

@@ -222,15 +222,13 @@ void objBossMorvathsGhost_Ice::on_create() {
   EnemyProjectile::on_create();
   damage = shot_contact;
   counter = 0;
-  depth = shot_depth;
   scrPhysicsInit();
-  sprite_set(sprMorvathsGhost_Ice, 1);
+  launch(sprMorvathsGhost_Ice, {}, {}, shot_depth);
 }
 
 void objBossMorvathsGhost_Ice::behave() {
-  image_speed = 1;
   ++counter;
-  scrDefyPhysics();
+  fly_straight();
   const Vec hero = hero_position();
   if (counter < ice_hangs) {
     const double toward = Vec{hero.x - x, hero.y - y}.direction();
@@ -250,18 +248,9 @@ void objBossMorvathsGhost_Slime::on_create() {
   EnemyProjectile::on_create();
   damage = shot_contact;
   counter = 0;
-  depth = shot_depth;
   scrPhysicsInit();
   if (const auto* ghost = world().first<Ghost>()) image_xscale = ghost->image_xscale;
-  xspeed = slime_speed * facing();
-  yspeed = slime_speed;
-  sprite_set(sprMorvathsGhost_Slime, 1);
-  bitsound(sndWeaponAxe);
-}
-
-void objBossMorvathsGhost_Slime::behave() {
-  image_speed = 1;
-  scrDefyPhysics();
+  launch(sprMorvathsGhost_Slime, {slime_speed * facing(), slime_speed}, sndWeaponAxe, shot_depth);
 }
 
 namespace {
@@ -273,18 +262,11 @@ void objBossMorvathsGhost_Thunder::on_create() {
   EnemyProjectile::on_create();
   damage = shot_contact;
   counter = 0;
-  depth = shot_depth;
   scrPhysicsInit();
   y = world().room_height() - thunder_above_bottom;
   const auto* ghost = world().first<Ghost>();
   if (ghost && x < ghost->x) image_xscale = -1;
-  sprite_set(sprMorvathsGhost_Thunder, 1);
-}
-
-void objBossMorvathsGhost_Thunder::behave() {
-  image_speed = 1;
-  xspeed = thunder_speed * facing();
-  scrDefyPhysics();
+  launch(sprMorvathsGhost_Thunder, {thunder_speed * facing(), 0}, {}, shot_depth);
 }
 
 // ---- The chain ----

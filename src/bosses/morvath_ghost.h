@@ -49,33 +49,28 @@ class objBossMorvathsGhost_Fire : public EnemyProjectile {
 };
 
 // A shard of ice that hangs in the air turned toward the hero, then flies at him.
-class objBossMorvathsGhost_Ice : public EnemyProjectile {
+class objBossMorvathsGhost_Ice : public BossShot {
   DECLARE_TYPE(objBossMorvathsGhost_Ice, parEnemy)
 
  public:
   void on_create() override;
   void behave() override;
-  void on_outside_view() override { world().destroy(*this); }
 };
 
 // A drop of slime that falls forward on a slant through everything.
-class objBossMorvathsGhost_Slime : public EnemyProjectile {
+class objBossMorvathsGhost_Slime : public BossShot {
   DECLARE_TYPE(objBossMorvathsGhost_Slime, parEnemy)
 
  public:
   void on_create() override;
-  void behave() override;
-  void on_outside_view() override { world().destroy(*this); }
 };
 
 // Thunder running along the floor away from the ghost.
-class objBossMorvathsGhost_Thunder : public EnemyProjectile {
+class objBossMorvathsGhost_Thunder : public BossShot {
   DECLARE_TYPE(objBossMorvathsGhost_Thunder, parEnemy)
 
  public:
   void on_create() override;
-  void behave() override;
-  void on_outside_view() override { world().destroy(*this); }
 };
 
 // The ghost gathering out of the white-out, high in the hall; its removal is the end of the game.

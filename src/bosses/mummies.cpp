@@ -7,6 +7,7 @@
 #include "assets/music.h"
 #include "assets/sounds.h"
 #include "assets/sprites/bosses/mummies.h"
+#include "core/display/aspect.h"
 #include "core/music.h"
 #include "hero/pickups.h"
 #include "platform/audio/mixer.h"
@@ -211,7 +212,7 @@ void objBossMummyWrap::on_create() {
 void objBossMummyWrap::behave() {
   image_speed = 1;
   const bool rising = image_yscale < 0;
-  if (rising && y < world().view.rect().y) {
+  if (rising && y < aspect_visible_view().y) {
     world().destroy(*this);
     return;
   }

@@ -285,21 +285,9 @@ constexpr double sickle_pictures = 3;
 
 void objBossDeathSickle::on_create() {
   EnemyProjectile::on_create();
-  const Vec flight = Vec::polar(sickle_speed, global.sickle_dir);
-  xspeed = flight.x;
-  yspeed = flight.y;
-  depth = shot_depth;
-  sprite_set(sprDeathSickle, 1);
+  launch(sprDeathSickle, Vec::polar(sickle_speed, global.sickle_dir), sndWeaponKnife, shot_depth);
   image_index = rng::real(0, sickle_pictures);
-  bitsound(sndWeaponKnife);
 }
-
-void objBossDeathSickle::behave() {
-  image_speed = 1;
-  scrDefyPhysics();
-}
-
-void objBossDeathSickle::on_outside_view() { world().destroy(*this); }
 
 // ---- The chain ----
 
@@ -309,11 +297,11 @@ const SpawnerRow& objSpawnerDeath::row() const {
                                  .theme = bgmBossTheme,
                                  .roar = sndBossRoar4,
                                  .roar_at = 60,
-                                 .release_at = alarm_off,
                                  .release_dy = 0,
                                  .quake = true,
                                  .regate = true,
-                                 .debris = 0};
+                                 .debris = 0,
+                                 .release_at_animation_end = true};
   return reaper;
 }
 
@@ -323,14 +311,6 @@ void objSpawnerDeath::dormant_look() {
 }
 
 void objSpawnerDeath::wake_look() { image_speed = 1; }
-
-// The robe has filled: he rises out of it.
-void objSpawnerDeath::on_animation_end() {
-  if (!active || !visible) return;
-  image_speed = 0;
-  image_index = last_frame();
-  release();
-}
 
 const DeathRow& objDyingDeath::row() const {
   static const DeathRow reaper{.sound = sndBossDie0,

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "bosses/encounter.h"
+#include "bosses/shot.h"
 
 class objBossDeath : public Boss {
   DECLARE_TYPE(objBossDeath, parEnemy)
@@ -61,22 +62,17 @@ class objBossDeathScythe : public EnemyProjectile {
 };
 
 // A small sickle flung straight on its way until it leaves the view.
-class objBossDeathSickle : public EnemyProjectile {
+class objBossDeathSickle : public BossShot {
   DECLARE_TYPE(objBossDeathSickle, parEnemy)
 
  public:
   void on_create() override;
-  void behave() override;
-  void on_outside_view() override;
 };
 
 // The dormant figure: a robe hung in the dark with the scythe leant against it; woken, the hood lifts and the robe
 // fills out, and he rises as it ends.
 class objSpawnerDeath : public BossSpawner {
   DECLARE_TYPE(objSpawnerDeath, GameObject)
-
- public:
-  void on_animation_end() override;
 
  protected:
   const SpawnerRow& row() const override;

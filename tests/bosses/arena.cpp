@@ -1,5 +1,7 @@
 #include "bosses/arena.h"
 
+#include <algorithm>
+
 #include "bosses/encounter.h"
 #include "hero/whip.h"
 
@@ -15,24 +17,33 @@ void ArenaTest::walk_in(TypeRef spawner) {
   ASSERT_TRUE(woke) << "the figure never woke";
 }
 
-bool ArenaTest::whip_down(TypeRef boss, double life_left) {
-  constexpr double stand_off = 30;
+bool ArenaTest::whip_down(TypeRef boss, double life_left, bool held_in_middle) {
   Ref<parEnemy> target = static_cast<parEnemy*>(world().first(boss));
   if (!target) return false;
   target->hp = life_left;
   global.morningstar = global.ice_whip = true;
   global.current_whip = whip_frost;
   for (int swing = 0; swing < 600 && target; ++swing) {
-    parPlayer& him = hero();
-    him.x = target->x - stand_off;
-    him.y = target->y;
-    him.facing = 1;
-    him.i_frames = 1;  // nothing of the fight reaches him meanwhile
-    run(swing % 2 == 0 ? "hold attack" : "hold");
-    step();
+    if (held_in_middle) {
+      const double third = world().room_width() / 3.0;
+      target->x = std::clamp(target->x, third, 2 * third);
+      target->y = std::clamp(target->y, 96.0, world().room_height() - 48.0);
+    }
+    lash_beside(*target, swing);
   }
   run("hold");
   return !target;
+}
+
+void ArenaTest::lash_beside(const GameObject& target, int frame) {
+  constexpr double stand_off = 30;
+  parPlayer& him = hero();
+  him.x = target.x - stand_off;
+  him.y = target.y;
+  him.facing = 1;
+  him.i_frames = 1;  // nothing of the fight reaches him meanwhile
+  run(frame % 2 == 0 ? "hold attack" : "hold");
+  step();
 }
 
 bool ArenaTest::exists(const std::string& type) {

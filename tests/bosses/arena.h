@@ -36,8 +36,11 @@ class ArenaTest : public ::testing::Test {
 
   // Walks in from the tunnel until the spawner of that type wakes.
   void walk_in(TypeRef spawner);
-  // The whip, from beside the boss, until it is gone; the hero takes no hit meanwhile.
-  bool whip_down(TypeRef boss, double life_left);
+  // The whip, from beside the boss, until it is gone; the hero takes no hit meanwhile. Held in the middle, the boss
+  // is kept within the arena's middle third and low in it, clear of its walls and vault, whatever it is doing.
+  bool whip_down(TypeRef boss, double life_left, bool held_in_middle = false);
+  // One frame of lashing from just beside it, facing it and untouchable: the button pressed on every other frame.
+  void lash_beside(const GameObject& target, int frame);
   bool exists(TypeRef type) { return world().exists(type); }
   // After the boss's death: the spawner goes, the arena opens for good and the orb comes; and the room entered again
   // holds no fight.

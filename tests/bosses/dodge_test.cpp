@@ -8,6 +8,9 @@
 #include "bosses/arena.h"
 #include "bosses/medusa.h"
 #include "bosses/phantom_bat.h"
+#include "bosses/reaper.h"
+#include "platform/base/random.h"
+#include "support/short_run.h"
 
 namespace {
 
@@ -15,10 +18,16 @@ using Bat = objBossPhantomBat;
 
 class DodgeTest : public ArenaTest {
  protected:
-  // The fight begun in its arena.
+  // The fight begun in its arena; again after a first time, the room entered afresh and the fight asleep again.
   template <class BossType>
   Ref<BossType> fight(const std::string& room, TypeRef spawner) {
-    enter(room);
+    if (world().exists(parPlayer::info())) {
+      run("hold");
+      run("room " + room + " 24 176");
+      step(5);
+    } else {
+      enter(room);
+    }
     walk_in(spawner);
     until([&] { return exists(BossType::info()); }, 200);
     return world().first<BossType>();
@@ -40,7 +49,24 @@ class DodgeTest : public ArenaTest {
     return go_left ? "left" : "right";
   }
   std::optional<std::string> keep_clear_of(const objBossPhantomBat& bat);
+  // What a hero who meets the attack with his whip does: he keeps about `keep` from the one who shoots, facing it,
+  // and lashes whatever of those shots comes within his reach at his height.
+  std::string lash_what_comes(const GameObject& from, TypeRef shots, double keep);
+  // The nearest of those shots, or none.
+  const GameObject* nearest(TypeRef shots) const;
+  // Whether one of those shots is within reach of hurting him.
+  bool exposed_to(TypeRef shots, double within = 48) const;
+  // The seeds a dodge is tried with: one where time is dear.
+  static std::vector<int> seeds() { return short_run() ? std::vector<int>{1} : std::vector<int>{1, 2, 3}; }
+  // What a hero has met by the Reaper: every upgrade of the way there, the Thunder Whip in his hand.
+  static void owned_by_the_reaper() {
+    global.whip_aim = global.slide = global.morningstar = global.walljump = global.ground_pound = true;
+    global.flame_whip = global.dubble_jump = global.ice_whip = global.dash = global.thunder_whip = true;
+    global.water_armor = global.super_slide = true;
+    global.current_whip = whip_thunder;
+  }
   int hurts = 0;
+  bool pressed = false;
   bool was_hurting = false;
   int frames_under_attack = 0;
 };
@@ -183,6 +209,79 @@ TEST_F(DodgeTest, MedusasFallingRocksLandBehindAHeroWhoWalksOn) {
   }
   EXPECT_GE(rocks, 60);
   EXPECT_EQ(hurts, 0) << "over " << frames_under_attack << " frames under a falling rock";
+}
+
+const GameObject* DodgeTest::nearest(TypeRef shots) const {
+  const GameObject* found = nullptr;
+  double best = 1e9;
+  auto& self = const_cast<DodgeTest&>(*this);
+  for (const Instance* one : self.world().all(shots)) {
+    const double apart = std::hypot(one->x - self.hero().x, one->y - self.hero().y);
+    if (apart < best) {
+      best = apart;
+      found = static_cast<const GameObject*>(one);
+    }
+  }
+  return found;
+}
+
+bool DodgeTest::exposed_to(TypeRef shots, double within) const {
+  const GameObject* shot = nearest(shots);
+  auto& self = const_cast<DodgeTest&>(*this);
+  return shot && std::hypot(shot->x - self.hero().x, shot->y - self.hero().y) < within;
+}
+
+std::string DodgeTest::lash_what_comes(const GameObject& from, TypeRef shots, double keep) {
+  constexpr double reach = 80;
+  constexpr double band = 24;
+  parPlayer& him = hero();
+  const std::string toward = from.x < him.x ? "left" : "right";
+  const int facing_it = from.x < him.x ? -1 : 1;
+  if (const GameObject* shot = nearest(shots)) {
+    const double across = shot->x - him.x;
+    const double above = him.y - shot->y;
+    if (std::hypot(across, above) < reach && above > -band) {
+      const std::string way = across < 0 ? "left" : "right";
+      // The Dynamic Strike aims the lash: straight up at what drops on him, up and ahead at what comes down at a
+      // slant, and ahead at what comes level.
+      std::string aim = way;
+      if (above > band) aim = std::fabs(across) < band ? "up" : "up " + way;
+      if (him.facing != (across < 0 ? -1 : 1) && aim != "up") return way;
+      if (him.attacking) return "";
+      pressed = !pressed;
+      return aim + (pressed ? " attack" : "");
+    }
+  }
+  pressed = false;
+  const double apart = std::fabs(from.x - him.x);
+  if (apart < keep - 16) return away_from(from.x);
+  if (apart > keep + 16) return toward;
+  return him.facing == facing_it ? "" : toward;
+}
+
+// The Reaper's scythe hangs a second, then seeks him and comes back: he stands his ground and lashes it as it comes
+// into reach, aiming the lash with the Dynamic Strike (straight up at a scythe that drops on him, up and ahead at one
+// that comes down at a slant). Only the scythe can hurt him, and only while it is near.
+TEST_F(DodgeTest, TheReapersScytheIsLashedAway) {
+  const int least = short_run() ? 2 : 5;
+  for (const int seed : seeds()) {
+    SCOPED_TRACE(seed);
+    hurts = frames_under_attack = 0;
+    Ref<objBossDeath> reaper = fight<objBossDeath>("tstArenaReaper", objSpawnerDeath::info());
+    ASSERT_TRUE(reaper);
+    rng::seed(seed);
+    owned_by_the_reaper();
+    int throws = 0;
+    for (int frames = 0; frames < 30000 && throws < least && reaper; ++frames) {
+      if (reaper->AI == objBossDeath::THROW && reaper->counter == 1) ++throws;
+      const bool out = world().exists(objBossDeathScythe::info());
+      frame(exposed_to(objBossDeathScythe::info(), 40),
+            out ? lash_what_comes(*reaper, objBossDeathScythe::info(), 0) : "");
+    }
+    EXPECT_GE(throws, least);
+    EXPECT_EQ(hurts, 0) << "over " << frames_under_attack << " frames near the scythe";
+    if (HasFailure()) return;
+  }
 }
 
 }  // namespace

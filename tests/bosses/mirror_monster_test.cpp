@@ -2,7 +2,9 @@
 // arrival out of a low ceiling, every state of its script, the whip chosen by his height and held out, the throw
 // chosen by where he stands, the rests that holy fire cuts short, the glass of every landed blow, the whip's reach
 // that can be shot away, and the fight won through the real whip.
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -173,6 +175,39 @@ TEST_F(MirrorTest, EveryLandedBlowBreaksGlassAndTheWhipsReachCanBeShotAway) {
   global.hp = global.hp_max;
   EXPECT_FALSE(exists(objBossMirrorWhip::info()));
   EXPECT_TRUE(mirror);
+}
+
+// The whip's reach is its lash alone: none while it rests, the length of the lash ahead of it when swung, and a
+// blow of the hero's whip to its body leaves it whole.
+TEST_F(MirrorTest, TheWhipsReachIsTheLashAloneAndABlowToTheBodyLeavesIt) {
+  Ref<Mirror> mirror = released();
+  ASSERT_TRUE(until_state(mirror, Mirror::WHIP));
+  Ref<objBossMirrorWhip> reach = world().first<objBossMirrorWhip>();
+  ASSERT_TRUE(reach);
+  int longest = 0;
+  while (mirror && mirror->AI == Mirror::WHIP) {
+    hero().i_frames = 2;
+    step();
+    global.hp = global.hp_max;
+    const Box lash = reach->bounds();
+    const int far_edge = std::max(std::abs(lash.left - int(mirror->x)), std::abs(lash.right - int(mirror->x)));
+    if (!lash.empty()) longest = std::max(longest, far_edge);
+  }
+  EXPECT_GT(longest, 40) << "the lash reaches out, as far as " << longest;
+
+  ASSERT_TRUE(until_state(mirror, Mirror::IDLE));
+  step();
+  EXPECT_TRUE(reach->bounds().empty()) << "at rest the whip reaches nowhere";
+  const double life = mirror->hp;
+  bool struck = false;
+  for (int frame = 0; frame < 120 && mirror && !struck && mirror->AI == Mirror::IDLE; ++frame) {
+    lash_beside(*mirror, frame);
+    struck = mirror->hp < life;
+  }
+  run("hold");
+  ASSERT_TRUE(struck) << "the whip met its body";
+  step(30);
+  EXPECT_TRUE(reach) << "its whip is whole";
 }
 
 TEST_F(MirrorTest, AStoppedBottleDropsStraightDownAndBurnsWhereItLands) {
