@@ -7,6 +7,7 @@
 
 #include "assets/sounds.h"
 #include "assets/sprites/castle/castle.h"
+#include "core/display/aspect.h"
 #include "core/music.h"
 #include "platform/graphics/canvas.h"
 #include "world/warp.h"
@@ -156,6 +157,9 @@ bool painting() { return static_cast<bool>(world().paint_self); }
 
 }  // namespace
 
+double map_panel_shift_x() { return aspect_visible_view().x - world().view.x; }
+double map_panel_shift_y() { return aspect_visible_view().y - world().view.y; }
+
 void draw_map_area(int frame, double x, double y) {
   const std::vector<Surface>& frames = map_area_frames();
   if (frame >= 0 && frame < static_cast<int>(frames.size())) canvas.surface(frames[frame], x, y);
@@ -189,8 +193,8 @@ void objMapController::on_draw() {
   const View& view = world().view;
   canvas.sprite_tiled_area(sprMapTile, 0, view.x, view.y, view.x, view.y, view.x + view.width - 1,
                            view.y + view.height - 1);
-  const double origin_x = view.x + mapoff_x;
-  const double origin_y = view.y + mapoff_y;
+  const double origin_x = view.x + map_panel_shift_x() + mapoff_x;
+  const double origin_y = view.y + map_panel_shift_y() + mapoff_y;
   draw_map_area(0, origin_x, origin_y);
   for (int column = 1; column <= map_columns; ++column) {
     for (int row = 1; row <= map_rows; ++row) {
@@ -246,16 +250,20 @@ void objMapTovin::on_end_step() {
 }
 
 void objMapTovin::on_draw() {
-  if (!visiboo) return;
+  if (!visiboo || !painting()) return;
+  const double shift_x = map_panel_shift_x();
+  const double shift_y = map_panel_shift_y();
+  x += shift_x;
+  y += shift_y;
   GameObject::on_draw();
+  x -= shift_x;
+  y -= shift_y;
   const auto corpse_x = global.savedata.find("corpse map x");
   const auto corpse_y = global.savedata.find("corpse map y");
   if (corpse_x == global.savedata.end() || corpse_y == global.savedata.end()) return;
   if (!equipped(global.arsenalswap_card) || corpse_x->second.number() + corpse_y->second.number() <= 0) return;
-  if (painting()) {
-    canvas.sprite(sprMapCorpse, image_index, world().view.x + corpse_x->second.number(),
-                  world().view.y + corpse_y->second.number());
-  }
+  canvas.sprite(sprMapCorpse, image_index, world().view.x + shift_x + corpse_x->second.number(),
+                world().view.y + shift_y + corpse_y->second.number());
 }
 
 OBJECT_TYPE(objMapTovin);
