@@ -186,6 +186,22 @@ void objMapController::on_create() {
 
 void objMapController::on_end_step() { scrViewData(); }
 
+namespace {
+
+// The panel's castle and its cells, with the panel's corner at (left, top).
+void draw_panel(double left, double top) {
+  const double origin_x = left + mapoff_x;
+  const double origin_y = top + mapoff_y;
+  draw_map_area(0, origin_x, origin_y);
+  for (int column = 1; column <= map_columns; ++column) {
+    for (int row = 1; row <= map_rows; ++row) {
+      canvas.sprite(sprMapTile, map_value(column, row), origin_x + map_cell * column, origin_y + map_cell * row);
+    }
+  }
+}
+
+}  // namespace
+
 void objMapController::on_draw() {
   if (!visiboo) return;
   depth = -9999;
@@ -193,14 +209,18 @@ void objMapController::on_draw() {
   const View& view = world().view;
   canvas.sprite_tiled_area(sprMapTile, 0, view.x, view.y, view.x, view.y, view.x + view.width - 1,
                            view.y + view.height - 1);
-  const double origin_x = view.x + map_panel_shift_x() + mapoff_x;
-  const double origin_y = view.y + map_panel_shift_y() + mapoff_y;
-  draw_map_area(0, origin_x, origin_y);
-  for (int column = 1; column <= map_columns; ++column) {
-    for (int row = 1; row <= map_rows; ++row) {
-      canvas.sprite(sprMapTile, map_value(column, row), origin_x + map_cell * column, origin_y + map_cell * row);
-    }
+  scrViewData();
+  if (wview >= SafeAreaLayout::width) {
+    draw_panel(view.x + map_panel_shift_x(), view.y + map_panel_shift_y());
+    return;
   }
+  // A view narrower than the panel shows it shrunk, the marker with it.
+  const Vec middle = layout.begin(*this);
+  const double left = middle.x - SafeAreaLayout::width / 2;
+  const double top = middle.y - SafeAreaLayout::height / 2;
+  draw_panel(left, top);
+  if (auto* marker = world().first<objMapTovin>()) marker->draw_marker(left, top);
+  layout.end();
 }
 
 OBJECT_TYPE(objMapController);
@@ -251,8 +271,17 @@ void objMapTovin::on_end_step() {
 
 void objMapTovin::on_draw() {
   if (!visiboo || !painting()) return;
-  const double shift_x = map_panel_shift_x();
-  const double shift_y = map_panel_shift_y();
+  scrViewData();
+  if (wview < SafeAreaLayout::width) return;  // drawn shrunk with the panel
+  const View& view = world().view;
+  draw_marker(view.x + map_panel_shift_x(), view.y + map_panel_shift_y());
+}
+
+void objMapTovin::draw_marker(double left, double top) {
+  // Its place is kept from the view's corner, as the corpse's is saved; drawn from the panel's.
+  const View& view = world().view;
+  const double shift_x = left - view.x;
+  const double shift_y = top - view.y;
   x += shift_x;
   y += shift_y;
   GameObject::on_draw();
@@ -262,8 +291,7 @@ void objMapTovin::on_draw() {
   const auto corpse_y = global.savedata.find("corpse map y");
   if (corpse_x == global.savedata.end() || corpse_y == global.savedata.end()) return;
   if (!equipped(global.arsenalswap_card) || corpse_x->second.number() + corpse_y->second.number() <= 0) return;
-  canvas.sprite(sprMapCorpse, image_index, world().view.x + shift_x + corpse_x->second.number(),
-                world().view.y + shift_y + corpse_y->second.number());
+  canvas.sprite(sprMapCorpse, image_index, left + corpse_x->second.number(), top + corpse_y->second.number());
 }
 
 OBJECT_TYPE(objMapTovin);

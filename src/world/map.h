@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ui/messages.h"
 #include "world/castle.h"
 
 inline constexpr int map_columns = 63;
@@ -33,6 +34,9 @@ class objMapController : public parMap {
   void on_create() override;
   void on_end_step() override;
   void on_draw() override;
+
+ private:
+  SafeAreaLayout layout;
 };
 
 class objMapTovin : public parMap {
@@ -48,6 +52,9 @@ class objMapTovin : public parMap {
   int cell_column = 0;
   int cell_row = 0;
   std::string key;
+
+  // The marker and the corpse's ghost, with the panel's corner at (left, top).
+  void draw_marker(double left, double top);
 };
 
 // Shows or hides both map objects.

@@ -49,3 +49,29 @@ TEST(MapPanel, TheWarpMenusPanelLiesInsideTheBarsInTheWidestAndNarrowestModes) {
 }
 
 }  // namespace
+
+namespace {
+
+// In a room wider than a screen the view of the narrowest mode is narrower than the panel: it is shown shrunk, whole
+// (the shot), and the map button closes it with play going on.
+TEST(MapPanel, InAWideRoomInTheNarrowestModeThePanelIsShownShrunkAndTheMapButtonCloses) {
+  PlayRun run;
+  aspect_set_index(4);
+  for (int column = 1; column <= map_columns; ++column) {
+    for (int row = 1; row <= map_rows; ++row) global.savedata[map_key(column, row)] = 1;
+  }
+  run.line("room entFoyer 600 96");
+  run.step(30);
+  ASSERT_LT(run.world().view.width, 400);
+  run.press("map");
+  ASSERT_TRUE(map_shown());
+  run.step(4);
+  run.shot("map-wide-room-narrowest");
+  run.press("map");
+  EXPECT_FALSE(map_shown());
+  run.step(2);
+  EXPECT_TRUE(run.hero_at_play());
+  aspect_set_index(aspect_default_index);
+}
+
+}  // namespace
