@@ -7,6 +7,7 @@
 
 #include "assets/sounds.h"
 #include "assets/sprites/castle/castle.h"
+#include "core/display/aspect.h"
 #include "core/music.h"
 #include "platform/graphics/canvas.h"
 #include "world/warp.h"
@@ -156,6 +157,9 @@ bool painting() { return static_cast<bool>(world().paint_self); }
 
 }  // namespace
 
+double map_panel_shift_x() { return aspect_visible_view().x - world().view.x; }
+double map_panel_shift_y() { return aspect_visible_view().y - world().view.y; }
+
 void draw_map_area(int frame, double x, double y) {
   const std::vector<Surface>& frames = map_area_frames();
   if (frame >= 0 && frame < static_cast<int>(frames.size())) canvas.surface(frames[frame], x, y);
@@ -182,6 +186,22 @@ void objMapController::on_create() {
 
 void objMapController::on_end_step() { scrViewData(); }
 
+namespace {
+
+// The panel's castle and its cells, with the panel's corner at (left, top).
+void draw_panel(double left, double top) {
+  const double origin_x = left + mapoff_x;
+  const double origin_y = top + mapoff_y;
+  draw_map_area(0, origin_x, origin_y);
+  for (int column = 1; column <= map_columns; ++column) {
+    for (int row = 1; row <= map_rows; ++row) {
+      canvas.sprite(sprMapTile, map_value(column, row), origin_x + map_cell * column, origin_y + map_cell * row);
+    }
+  }
+}
+
+}  // namespace
+
 void objMapController::on_draw() {
   if (!visiboo) return;
   depth = -9999;
@@ -189,14 +209,18 @@ void objMapController::on_draw() {
   const View& view = world().view;
   canvas.sprite_tiled_area(sprMapTile, 0, view.x, view.y, view.x, view.y, view.x + view.width - 1,
                            view.y + view.height - 1);
-  const double origin_x = view.x + mapoff_x;
-  const double origin_y = view.y + mapoff_y;
-  draw_map_area(0, origin_x, origin_y);
-  for (int column = 1; column <= map_columns; ++column) {
-    for (int row = 1; row <= map_rows; ++row) {
-      canvas.sprite(sprMapTile, map_value(column, row), origin_x + map_cell * column, origin_y + map_cell * row);
-    }
+  scrViewData();
+  if (wview >= SafeAreaLayout::width) {
+    draw_panel(view.x + map_panel_shift_x(), view.y + map_panel_shift_y());
+    return;
   }
+  // A view narrower than the panel shows it shrunk, the marker with it.
+  const Vec middle = layout.begin(*this);
+  const double left = middle.x - SafeAreaLayout::width / 2;
+  const double top = middle.y - SafeAreaLayout::height / 2;
+  draw_panel(left, top);
+  if (auto* marker = world().first<objMapTovin>()) marker->draw_marker(left, top);
+  layout.end();
 }
 
 OBJECT_TYPE(objMapController);
@@ -246,16 +270,28 @@ void objMapTovin::on_end_step() {
 }
 
 void objMapTovin::on_draw() {
-  if (!visiboo) return;
+  if (!visiboo || !painting()) return;
+  scrViewData();
+  if (wview < SafeAreaLayout::width) return;  // drawn shrunk with the panel
+  const View& view = world().view;
+  draw_marker(view.x + map_panel_shift_x(), view.y + map_panel_shift_y());
+}
+
+void objMapTovin::draw_marker(double left, double top) {
+  // Its place is kept from the view's corner, as the corpse's is saved; drawn from the panel's.
+  const View& view = world().view;
+  const double shift_x = left - view.x;
+  const double shift_y = top - view.y;
+  x += shift_x;
+  y += shift_y;
   GameObject::on_draw();
+  x -= shift_x;
+  y -= shift_y;
   const auto corpse_x = global.savedata.find("corpse map x");
   const auto corpse_y = global.savedata.find("corpse map y");
   if (corpse_x == global.savedata.end() || corpse_y == global.savedata.end()) return;
   if (!equipped(global.arsenalswap_card) || corpse_x->second.number() + corpse_y->second.number() <= 0) return;
-  if (painting()) {
-    canvas.sprite(sprMapCorpse, image_index, world().view.x + corpse_x->second.number(),
-                  world().view.y + corpse_y->second.number());
-  }
+  canvas.sprite(sprMapCorpse, image_index, left + corpse_x->second.number(), top + corpse_y->second.number());
 }
 
 OBJECT_TYPE(objMapTovin);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ui/messages.h"
 #include "world/castle.h"
 
 inline constexpr int map_columns = 63;
@@ -10,6 +11,12 @@ inline constexpr int map_rows = 23;
 inline constexpr int map_cell = 6;
 inline constexpr double mapoff_x = 18;
 inline constexpr double mapoff_y = 36;
+
+// The map's panel lies in the part of the view that the black bars leave: its corner is this far from the view's
+// corner, plus (mapoff_x, mapoff_y). The marker's place and the corpse's stored place stay measured from the view's
+// corner at mapoff, as the save files keep them; they are moved by this much only when drawn.
+double map_panel_shift_x();
+double map_panel_shift_y();
 
 // The save map's key of a cell: column12_row15_area0.
 std::string map_key(int column, int row);
@@ -27,6 +34,9 @@ class objMapController : public parMap {
   void on_create() override;
   void on_end_step() override;
   void on_draw() override;
+
+ private:
+  SafeAreaLayout layout;
 };
 
 class objMapTovin : public parMap {
@@ -42,6 +52,9 @@ class objMapTovin : public parMap {
   int cell_column = 0;
   int cell_row = 0;
   std::string key;
+
+  // The marker and the corpse's ghost, with the panel's corner at (left, top).
+  void draw_marker(double left, double top);
 };
 
 // Shows or hides both map objects.

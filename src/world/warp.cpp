@@ -5,6 +5,7 @@
 #include "assets/fonts.h"
 #include "assets/sounds.h"
 #include "assets/types.h"
+#include "core/display/aspect.h"
 #include "core/music.h"
 #include "platform/graphics/canvas.h"
 #include "world/map.h"
@@ -136,17 +137,18 @@ void objSaveWarpSystem::travel() {
 void objSaveWarpSystem::on_draw() {
   if (!visible || !world().paint_self) return;
   nes_colors();
-  const View& view = world().view;
-  const double middle = view.x + view.width / 2.0;
+  // In the part of the view that the black bars leave, where the map's panel lies too.
+  const Rect shown = aspect_visible_view();
+  const double middle = shown.x + shown.width / 2.0;
   canvas.font = fntMessage;
   canvas.halign = HAlign::center;
   canvas.valign = VAlign::top;
   const std::string title =
       "Gravemoor Warp System\nGold: $" + std::to_string(global.gold) + "\nWarp Price: $" + std::to_string(warp_cost);
-  canvas.rich_text_outline(middle, view.y + 8, color::black, nes_yellow, title);
-  canvas.rich_text_outline(middle, view.y + 180, color::black, color::white, "< " + selected_string + " >");
+  canvas.rich_text_outline(middle, shown.y + 8, color::black, nes_yellow, title);
+  canvas.rich_text_outline(middle, shown.y + 180, color::black, color::white, "< " + selected_string + " >");
   canvas.halign = HAlign::left;
-  if (warp_cost != 0 && flash % 2 == 0) draw_map_area(selection + 1, view.x + mapoff_x, view.y + mapoff_y);
+  if (warp_cost != 0 && flash % 2 == 0) draw_map_area(selection + 1, shown.x + mapoff_x, shown.y + mapoff_y);
 }
 
 OBJECT_TYPE(objSaveWarpSystem);

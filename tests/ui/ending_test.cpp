@@ -5,6 +5,7 @@
 #include "assets/music.h"
 #include "assets/sounds.h"
 #include "assets/types.h"
+#include "core/display/screen.h"
 #include "core/files.h"
 #include "core/globals.h"
 #include "platform/audio/mixer.h"
@@ -50,7 +51,7 @@ TEST(Ending, EachEndingIsEarnedAtItsEdgeAndTheCardShowsTheLastMet) {
     global.minutes = finish.minutes;
     global.seconds = finish.seconds;
     run.enter("rmEndingCard");
-    run.step(2);
+    run.step(62);
     const auto* card = run.world().first<objEndingCard>();
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->frame(), finish.shown);
@@ -106,7 +107,7 @@ TEST(Ending, TheGalleryReadsTheFileBackAndOpensOnlyEarnedCards) {
   forget_endings();
   gallery_setup();
   run.enter("rmGallery");
-  run.step(2);
+  run.step(62);
   auto* menu = run.world().first<objGalleryMenu>();
   ASSERT_NE(menu, nullptr);
   // Locked: refused, nothing opens.
@@ -147,7 +148,7 @@ TEST(Ending, TheCreditsFromOptionsReturnToOptionsAndPauseLeavesAtOnce) {
   credits(roll);
   EXPECT_EQ(roll.rfind("\n-- GRAVEMOOR DUSKMERE --\n\n\n[[ GAME DESIGN & PRODUCTION ]\n", 0), 0u);
   run.enter("rmCreditsOptions");
-  run.step(2);
+  run.step(62);
   auto* roller = run.world().first<objCredits>();
   ASSERT_NE(roller, nullptr);
   const double start = roller->y;
@@ -188,7 +189,19 @@ TEST(Ending, TheChainFromTheLastBossLeavesOnlyTheGamesGlobals) {
   EXPECT_FALSE(global.boss_music);
   run.step(70);
   run.shot("ending-shutters");
-  run.step(130);
+  run.step(62);
+  run.shot("ending-shutters-closed");
+  // Closed, the shutters hide the HUD: no bright pixel of its life, hearts and gold is left in its corner.
+  const Surface& shown = screen().game_surface;
+  int bright = 0;
+  for (int y = 2; y < 34; ++y) {
+    for (int x = 2; x < 90; ++x) {
+      const std::uint32_t pixel = shown.at(x, y);
+      bright += ((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF)) > 300;
+    }
+  }
+  EXPECT_EQ(bright, 0);
+  run.step(68);
   ASSERT_EQ(std::string(run.world().room().name()), "rmEnding");
   const int seconds = global.seconds;
   EXPECT_EQ(global.minutes, 0);
