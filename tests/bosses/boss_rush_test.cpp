@@ -379,16 +379,20 @@ TEST(BossRushUnlock, TheEndingCardOpensTheModeOnceTheBestiaryIsFull) {
     // It waits under the card's closing shutter, then counts.
     const auto found = run.world().all_frozen_or_not(objBossRushNotification::info());
     ASSERT_EQ(found.size(), 1u);
-    const auto* notice = static_cast<const objBossRushNotification*>(found.front());
+    const Ref<objBossRushNotification> notice = static_cast<objBossRushNotification*>(found.front());
     const auto file = game_store().load(endings_file);
     ASSERT_TRUE(file);
     EXPECT_EQ(file->at("bossrush").number(), 1);
-    for (int frame = 0; frame < 400 && notice->counter < objBossRushNotification::leave_at; ++frame) {
+    int counted = 0;
+    for (int frame = 0; frame < 400 && notice; ++frame) {
       run.step();
-      if (notice->counter == objBossRushNotification::second_lit) {
+      if (!notice) break;
+      counted = notice->counter;
+      if (counted == objBossRushNotification::second_lit) {
         EXPECT_TRUE(audio::is_playing(sndPickup1Up));
       }
     }
+    EXPECT_EQ(counted + 1, objBossRushNotification::leave_at);  // the frame that reaches it leaves
     EXPECT_TRUE(at_boot(run.room()));
     global = Globals{};
   }
