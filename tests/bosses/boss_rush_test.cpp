@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -75,6 +76,10 @@ class BossRushTest : public ArenaTest {
         },
         limit);
   }
+  // For looking at: the presented picture, when GRAVEMOOR_SHOTS names a folder.
+  void shot(const std::string& name) {
+    if (const char* folder = std::getenv("GRAVEMOOR_SHOTS")) run("shot " + std::string(folder) + "/" + name + ".png 2");
+  }
   void press(const std::string& verb) {
     run("hold " + verb);
     step();
@@ -137,6 +142,8 @@ class BossRushTest : public ArenaTest {
     ASSERT_EQ(room(), fight.room);
     EXPECT_EQ(global.area, area_boss_rush);
     ASSERT_TRUE(wake(type(fight.boss)));
+    wait(90);
+    shot(std::string("boss-rush-") + fight.room);
     EXPECT_EQ(world().count(parGate::info()) > 0, std::string(fight.room) != "bosMorvath");
     // The mode's own track plays through the fight; the boss themes are not asked for.
     EXPECT_TRUE(audio::is_playing(bgmPlaybackWarningBGM));
@@ -156,6 +163,7 @@ class BossRushTest : public ArenaTest {
     EXPECT_EQ(world().count(parGate::info()), 0);
     ASSERT_TRUE(walk_on()) << "stuck at " << hero().x << ", " << hero().y;
     EXPECT_EQ(room(), fight.rest);
+    shot(std::string("boss-rush-") + fight.rest);
   }
   // The lord and his ghost; the ghost's end brings the shutters, under which the clock stands still, and the clear
   // screen. Returns the run's time as the shutters found it.
@@ -163,8 +171,12 @@ class BossRushTest : public ArenaTest {
     EXPECT_EQ(room(), "bosMorvath");
     EXPECT_TRUE(wake(types::objBossMorvath));
     EXPECT_EQ(world().count(parGate::info()), 0);
+    wait(90);
+    shot("boss-rush-bosMorvath");
     EXPECT_TRUE(strike(types::objBossMorvath, 36));
     EXPECT_TRUE(wait_until([&] { return exists(types::objBossMorvathsGhost); }, 600));
+    wait(90);
+    shot("boss-rush-bosMorvath-ghost");
     if (auto* ghost = static_cast<GameObject*>(world().first(types::objBossMorvathsGhost))) ghost->x = 200;
     EXPECT_TRUE(strike(types::objBossMorvathsGhost, 20));
     EXPECT_TRUE(wait_until([&] { return exists(types::objEndingShutters); }, 400));
@@ -192,6 +204,7 @@ TEST_F(BossRushTest, ARunFromTheFileSelectThroughTheTenFightsToTheClearScreenKee
   // The clock waits in the start room.
   wait(300);
   EXPECT_EQ(clock_now(), (Clock{0, 0, 0}));
+  shot("boss-rush-bosBossRush0");
   ASSERT_TRUE(walk_on());
   // Under the sanitizers the first fight stands for the nine; the last rest is reached as its door would.
   const std::size_t played = short_run() ? 1 : fights.size();
@@ -231,6 +244,7 @@ TEST_F(BossRushTest, ARunFromTheFileSelectThroughTheTenFightsToTheClearScreenKee
   EXPECT_FALSE(game_store().load(rush_file));
   EXPECT_TRUE(audio::is_playing(bgmShopTheme));
   step(200);
+  shot("boss-rush-clear-after-the-run");
   press("accept");
   step(70);
   EXPECT_TRUE(at_boot(room()));
