@@ -1,6 +1,7 @@
 #include "ui/boss_rush.h"
 
 #include <cmath>
+#include <string>
 
 #include "assets/fonts.h"
 #include "assets/music.h"
