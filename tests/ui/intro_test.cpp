@@ -35,10 +35,11 @@ TEST(Intro, WalksInStrikesAPoseAndClosesAfterFiveHundredFrames) {
   run.shot("intro-pose-boss-rush");
   run.step(160);
   EXPECT_TRUE(run.world().all_frozen_or_not(objFadeOutShutter::info()).size() == 1);
-  // The shutter closes, opens again, and the scene is over.
+  // The shutter closes, opens again on the run's first room, and the scene is over.
   run.step(120);
   EXPECT_TRUE(run.world().all_frozen_or_not(objFadeOutShutter::info()).empty());
-  EXPECT_EQ(intro(run)->alarm[3], -1);  // fired
+  EXPECT_EQ(run.room(), "bosBossRush0");
+  EXPECT_EQ(intro(run), nullptr);
   EXPECT_EQ(run.world().all().size(), run.world().all_frozen_or_not(Instance::info()).size());
   global.boss_rush = false;
 }

@@ -10,6 +10,7 @@
 #include "core/parents.h"
 #include "dev/script.h"
 #include "platform/input/verbs.h"
+#include "ui/file_select.h"
 
 namespace {
 
@@ -79,7 +80,24 @@ const ScriptLine game_line{
       }
       wait_for_room("rmFileSelect");
       if (rush) {
-        throw ScriptError("boss rush is begun from the file select once it is unlocked; this build cannot reach it");
+        // The workshop opens boss rush as a finished game with a full bestiary would, then takes its row.
+        global.gallery["bossrush"] = 1;
+        constexpr int rush_row = 5;
+        const auto row = [&] {
+          const auto* menu = world.first<objFileSelect>();
+          return menu ? menu->selection : -1;
+        };
+        for (int tries = 0; tries < 4 * rush_row && row() != rush_row; ++tries) tap(driver, "down");
+        for (int tries = 0; tries < 10 && !in_room(driver, "rmNewBossRush"); ++tries) {
+          tap(driver, "accept");
+          driver.run_until([&] { return in_room(driver, "rmNewBossRush"); }, 30);
+        }
+        wait_for_room("rmNewBossRush");
+        if (!driver.run_until([&] { return in_room(driver, "bosBossRush0") && hero_has_control(world); },
+                              4 * patience)) {
+          throw ScriptError("the run never reached its first room");
+        }
+        return;
       }
       for (int tries = 0; tries < 10 && !in_room(driver, "rmNewGame"); ++tries) {
         tap(driver, "accept");
