@@ -149,7 +149,7 @@ class Soaker {
            !world().exists(objFadeOutShutter::info());
   }
 
-  // Quits the game in progress by the pause menu's buttons; back at the title.
+  // Quits the game in progress by the pause menu's buttons.
   void quit() {
     const auto wait = [&](auto done) {
       if (!driver_.run_until(done, 600)) throw ScriptError("the quit by the pause menu never came");
@@ -174,7 +174,8 @@ class Soaker {
     wait([&] { return world().exists(types::objQuitMenu); });
     driver_.run_until([] { return false; }, 30);
     choose(*world().first<objQuitMenu>(), 1);
-    wait([&] { return in_room(world(), "rmTitle") && !world().change_pending(); });
+    // The game is over, and the start-up chain's notices lead to the title again.
+    wait([&] { return !game_on(); });
   }
 
   Driver& driver() { return driver_; }
@@ -285,7 +286,8 @@ class Soaker {
     } else {
       frozen_ = 0;
     }
-    if (!playing()) return;
+    // In the castle's rooms: the screens before a game keep the hero aside until he is sent in.
+    if (!playing() || !find_room(castle_table(), world.room().name())) return;
     const auto* hero = world.first<objTovin>();
     if (hero->x < 0 || hero->x > world.room_width() || hero->y < -8 || hero->y > world.room_height() + 8) {
       fault("the hero is outside the room at " + std::to_string(hero->x) + ", " + std::to_string(hero->y));
