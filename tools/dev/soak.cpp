@@ -6,6 +6,7 @@
 #include <iostream>
 #include <limits>
 #include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 
@@ -22,6 +23,7 @@
 #include "hero/tovin.h"
 #include "platform/input/verbs.h"
 #include "ui/panel_menus.h"
+#include "ui/title.h"
 
 namespace {
 
@@ -100,14 +102,18 @@ bool in_room(World& world, std::string_view name) { return world.room() && world
 class Soaker {
  public:
   Soaker(std::uint64_t seed, SoakReport& report)
-      : seed_(seed), random_(seed), pad_(random_), driver_(settings(seed), quiet_), report_(report) {}
+      : seed_(seed),
+        random_(seed),
+        pad_(random_),
+        driver_(std::make_unique<Driver>(settings(seed), quiet_)),
+        report_(report) {}
 
-  World& world() { return driver_.game().world(); }
+  World& world() { return driver_->game().world(); }
 
   void frame(const std::vector<std::string>& held) {
     if (!held.empty()) played_by_keys();
     input::hold_exactly(held);
-    driver_.step();
+    driver_->step();
     ++report_.frames;
     check();
   }
@@ -129,17 +135,34 @@ class Soaker {
           rooms();
         }
       } catch (const ScriptError& error) {
-        fault(std::string("a line failed: ") + error.what());
-        driver_.step();
+        std::string awake;
+        for (const Instance* instance : world().all()) awake += " " + std::string(instance->type().name);
+        fault(std::string("a line failed: ") + error.what() + "; awake:" + awake +
+              (input::scanning() ? " scanning" : ""));
+        driver_->step();
         ++report_.frames;
       }
     }
-    report_.picture = picture_hash(driver_.game().picture());
+    report_.picture = picture_hash(driver_->game().picture());
   }
 
   // Begins a game by the buttons as a player does, from the title or the notices before it.
   void begin(std::string_view difficulty) {
-    driver_.run_line("game " + std::string(difficulty));
+    // A player who chose the title's quit ends the program: power on again.
+    if (driver_->game().ended()) {
+      driver_.reset();
+      driver_ = std::make_unique<Driver>(settings(seed_ + std::uint64_t(report_.games)), quiet_);
+    }
+    // The title's cursor back on its first row, where the game line expects it.
+    for (int tries = 0; tries < 10 && in_room(world(), "rmTitle"); ++tries) {
+      const auto* title = world().first<objTitle>();
+      if (!title || title->selection == 0) break;
+      input::hold_exactly({"up"});
+      driver_->step();
+      input::hold_exactly({});
+      driver_->step();
+    }
+    driver_->run_line("game " + std::string(difficulty));
     ++report_.games;
   }
 
@@ -151,34 +174,40 @@ class Soaker {
 
   // Quits the game in progress by the pause menu's buttons.
   void quit() {
-    const auto wait = [&](auto done) {
-      if (!driver_.run_until(done, 600)) throw ScriptError("the quit by the pause menu never came");
-    };
     input::hold_exactly({});
-    wait([&] { return playing(); });
+    driver_->run_until([&] { return playing() || !game_on(); }, 600);
     const auto tap = [&](std::string_view verb) {
       input::hold_exactly({verb});
-      driver_.step();
+      driver_->step();
       input::hold_exactly({});
-      driver_.step();
+      driver_->step();
     };
-    const auto choose = [&](parPanelMenu& menu, int row) {
-      for (int tries = 0; tries < 10 && menu.selection != row; ++tries) tap(menu.selection < row ? "down" : "up");
-      driver_.run_until([] { return false; }, 10);
+    // The menu is found again each frame: it may close between them.
+    const auto choose = [&](TypeRef type, int row) {
+      for (int tries = 0; tries < 10; ++tries) {
+        auto* menu = static_cast<parPanelMenu*>(world().first(type));
+        if (!menu || menu->selection == row) break;
+        tap(menu->selection < row ? "down" : "up");
+      }
+      driver_->run_until([] { return false; }, 10);
       tap("accept");
     };
-    tap("pause");
-    wait([&] { return world().exists(types::objPauseMenu); });
-    driver_.run_until([] { return false; }, 30);
-    choose(*world().first<objPauseMenu>(), 4);
-    wait([&] { return world().exists(types::objQuitMenu); });
-    driver_.run_until([] { return false; }, 30);
-    choose(*world().first<objQuitMenu>(), 1);
-    // The game is over, and the start-up chain's notices lead to the title again.
-    wait([&] { return !game_on(); });
+    // Pause may go unheard for a moment (a blackout, a message): press again, as a player would.
+    for (int tries = 0; tries < 10 && game_on(); ++tries) {
+      tap("pause");
+      if (!driver_->run_until([&] { return world().exists(types::objPauseMenu); }, 120)) continue;
+      driver_->run_until([] { return false; }, 30);
+      choose(types::objPauseMenu, 4);
+      if (!driver_->run_until([&] { return world().exists(types::objQuitMenu); }, 120)) continue;
+      driver_->run_until([] { return false; }, 30);
+      choose(types::objQuitMenu, 1);
+      // The game is over, and the start-up chain's notices lead to the title again.
+      if (driver_->run_until([&] { return !game_on(); }, 600)) return;
+    }
+    if (game_on()) throw ScriptError("the pause menu's quit never ended the game");
   }
 
-  Driver& driver() { return driver_; }
+  Driver& driver() { return *driver_; }
 
  private:
   static GameSettings settings(std::uint64_t seed) {
@@ -222,7 +251,7 @@ class Soaker {
     for (int visit = 0; visit < visits && report_.frames < budget_; ++visit) {
       if (!playing()) return;
       const Arrival& arrival = arrivals()[random_() % arrivals().size()];
-      driver_.run_line("room " + arrival.room + " " + std::to_string(arrival.x) + " " + std::to_string(arrival.y));
+      driver_->run_line("room " + arrival.room + " " + std::to_string(arrival.x) + " " + std::to_string(arrival.y));
       ++report_.rooms;
       play(play_verbs, long(200 + random_() % 1200));
     }
@@ -240,6 +269,7 @@ class Soaker {
 
   // To the title by the buttons: the pause menu's quit in a game, cancel on the screens.
   void back_to_title() {
+    if (driver_->game().ended()) return;
     if (playing()) {
       quit();
       return;
@@ -255,9 +285,9 @@ class Soaker {
                           in_room(world(), "rmSeizure") || in_room(world(), "rmSplash");
       if (notice) return;  // the game line presses through them
       input::hold_exactly({"cancel"});
-      driver_.step();
+      driver_->step();
       input::hold_exactly({});
-      driver_.run_until([] { return false; }, 30);
+      driver_->run_until([] { return false; }, 30);
     }
     if (!in_room(world(), "rmTitle")) fault("cancel never led back to the title");
   }
@@ -305,7 +335,7 @@ class Soaker {
   std::mt19937_64 random_;
   RandomPad pad_;
   std::ostringstream quiet_;
-  Driver driver_;
+  std::unique_ptr<Driver> driver_;
   SoakReport& report_;
   long budget_ = std::numeric_limits<long>::max();
   int frozen_ = 0;
