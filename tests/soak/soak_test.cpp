@@ -20,9 +20,7 @@ std::string listed(const std::vector<std::string>& faults) {
 
 class Soak : public testing::TestWithParam<int> {};
 
-// Held back until its finding is mended: on some seeds, after random play on the screens and a quit, the first
-// notice of the start-up chain no longer answers the accept button (seeds 7, 8, 9, 11 and 13 of the short run).
-TEST_P(Soak, DISABLED_RandomButtonsBreakNothing) {
+TEST_P(Soak, RandomButtonsBreakNothing) {
   const SoakReport report = soak(std::uint64_t(GetParam()) + 1, frames_a_leg());
   EXPECT_EQ(report.frames, frames_a_leg());
   EXPECT_TRUE(report.faults.empty()) << listed(report.faults);

@@ -201,8 +201,8 @@ class Soaker {
       if (!driver_->run_until([&] { return world().exists(types::objQuitMenu); }, 120)) continue;
       driver_->run_until([] { return false; }, 30);
       choose(types::objQuitMenu, 1);
-      // The game is over, and the start-up chain's notices lead to the title again.
-      if (driver_->run_until([&] { return !game_on(); }, 600)) return;
+      // The game is over once the start-up chain has begun again, whose notices lead to the title.
+      if (driver_->run_until([&] { return !game_on() && !world().change_pending(); }, 600)) return;
     }
     if (game_on()) throw ScriptError("the pause menu's quit never ended the game");
   }
@@ -278,6 +278,7 @@ class Soaker {
     // pages) is left by the game's own return to the title; a world stuck frozen is caught by the checks.
     if (game_on()) {
       title_screen();
+      driver_->step();
       return;
     }
     for (int tries = 0; tries < 40 && !in_room(world(), "rmTitle"); ++tries) {
