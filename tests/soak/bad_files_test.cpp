@@ -278,6 +278,13 @@ TEST_F(BadFiles, ALoadPlaysOnlySoundSlots) {
     for (int frame = 0; frame < 5; ++frame) driver_.step();
     EXPECT_EQ(file_bytes(slot_file(0)), bytes);
   };
+  // A hero who fell where he was loaded, or a refused slot: back to the title for a fresh game.
+  const auto in_play = [&] {
+    if (world().exists(types::objTovin)) return;
+    if (!world().all_frozen_or_not(parPlayer::info()).empty()) title_screen();
+    empty_folder(folder());
+    driver_.run_line("game normal");
+  };
   // Sound slots at the edges of what may be saved: each value its key's extreme, kept only while the slot is sound.
   static const std::vector<Value> extremes{Value(0),   Value(1),    Value(-1e9), Value(1e9),
                                            Value(4),   Value(8),    Value(13),   Value(59),
@@ -291,12 +298,7 @@ TEST_F(BadFiles, ALoadPlaysOnlySoundSlots) {
       if (!slot_is_sound(edge)) value = kept;
     }
     ASSERT_TRUE(slot_is_sound(edge));
-    if (!world().exists(types::objTovin)) {
-      // A hero who fell where he was loaded: back to the title for a fresh game.
-      if (!world().all_frozen_or_not(parPlayer::info()).empty()) title_screen();
-      empty_folder(folder());
-      driver_.run_line("game normal");
-    }
+    in_play();
     load(edge);
     ASSERT_FALSE(world().all_frozen_or_not(parPlayer::info()).empty()) << made;
     EXPECT_TRUE(world().room() && world().room().name() != "rmInit") << made;
@@ -311,11 +313,7 @@ TEST_F(BadFiles, ALoadPlaysOnlySoundSlots) {
     const Map bad = damage.nonsense(slot);
     if (slot_is_sound(bad)) continue;
     ++refused;
-    if (!world().exists(types::objTovin)) {
-      if (!world().all_frozen_or_not(parPlayer::info()).empty()) title_screen();
-      empty_folder(folder());
-      driver_.run_line("game normal");
-    }
+    in_play();
     load(bad);
     EXPECT_TRUE(world().all_frozen_or_not(parPlayer::info()).empty()) << made;
   }
