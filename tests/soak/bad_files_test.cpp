@@ -282,6 +282,8 @@ TEST_F(BadFiles, ALoadPlaysOnlySoundSlots) {
   const auto in_play = [&] {
     if (world().exists(types::objTovin)) return;
     if (!world().all_frozen_or_not(parPlayer::info()).empty()) title_screen();
+    // The start-up chain begins again before the game line presses through it.
+    driver_.run_until([&] { return !world().change_pending(); }, 60);
     empty_folder(folder());
     driver_.run_line("game normal");
   };
