@@ -155,6 +155,7 @@ void objEnemySpider::on_create() {
 void objEnemySpider::behave() {
   image_speed = 1;
   AI = current(cycle);
+  sprite_index = AI == SPIT ? sprSpiderSpit : sprSpider;
   switch (AI) {
     case CREEP: creep(); break;
     case CRAWL: crawl(); break;

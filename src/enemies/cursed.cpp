@@ -152,6 +152,7 @@ void objEnemyStainedGlass::on_outside_view() {
 namespace {
 constexpr double wrap_above = 8;
 constexpr int wrap_spread = 16;
+constexpr int winds_up_for = 20;  // frames of the throwing pose before the bandage flies
 }  // namespace
 
 void objEnemyMummyMan::on_create() {
@@ -162,10 +163,11 @@ void objEnemyMummyMan::on_create() {
   sprite_index = sprMummyMan;
 }
 
-// Every second and a half it throws a bandage, once it is in sight: one held back out of sight comes at once.
+// Every second and a half it throws a bandage, once it is in sight: one held back out of sight comes at once. It
+// swings its arm back for a third of a second before each throw.
 void objEnemyMummyMan::behave() {
   walk_on();
-  sprite_index = sprMummyMan;
+  sprite_index = counter >= throw_every - winds_up_for ? sprMummyManThrow : sprMummyMan;
   ++counter;
   if (counter >= throw_every && in_view()) {
     world().create<objEnemyMummyManWrap>(x, y - wrap_above + rng::whole(0, wrap_spread));

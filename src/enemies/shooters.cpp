@@ -367,5 +367,6 @@ constexpr double tossed_up = -1.5;
 
 void objEnemyFloatingSkullBone::on_create() {
   objEnemySkeletonBone::on_create();
+  sprite_index = sprFloatingSkullBone;
   yspeed = tossed_up;
 }

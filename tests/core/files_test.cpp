@@ -10,6 +10,7 @@
 #include "core/parents.h"
 #include "platform/base/log.h"
 #include "support/test_assets.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -18,8 +19,7 @@ namespace fs = std::filesystem;
 class FilesTest : public testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("files-test-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder = test_folder("files-test");
     fs::remove_all(folder);
     fs::create_directories(folder);
     game = std::make_unique<Game>(GameSettings{folder});

@@ -8,6 +8,7 @@
 #include "assetc/rooms.h"
 #include "platform/runtime/autotile.h"
 #include "platform/runtime/room.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -16,8 +17,7 @@ namespace fs = std::filesystem;
 class RoomFormatTest : public testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() / ("room-format-" + std::to_string(::getpid()) + "-" +
-                                          testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder = test_folder("room-format");
     fs::remove_all(folder);
     fs::create_directories(folder);
     names.types = {"objDoor", "objCandle", "objSkeleton"};

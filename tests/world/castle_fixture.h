@@ -14,6 +14,7 @@
 #include "hero/tovin.h"
 #include "hero/whip.h"
 #include "support/test_assets.h"
+#include "support/test_folder.h"
 #include "support/test_pad.h"
 #include "world/castle.h"
 
@@ -45,8 +46,7 @@ class CastleTest : public testing::Test {
   CastleTest() { TestCaller::caller_type(); }
 
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("castle-test-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder = test_folder("castle-test");
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     game = std::make_unique<Game>(GameSettings{folder});
