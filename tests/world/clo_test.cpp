@@ -56,13 +56,16 @@ TEST(ClockTowerTest, DownTheWeightsWellAndOverTheClocksBridgeToTheEastTower) {
   play_stages(play, {{"cloClockTowerLobby", {{230, Leg::drop}, {200, Leg::drop}, {40}}, -1}});
   if (HasFatalFailure()) return;
   ASSERT_EQ(play.room(), "cloClockTowerBridge");
+  // The harpies would carry him off the span: the walk is of the bridge, so they are sent away.
+  for (Instance* harpy : play.world().all(types::objEnemyHarpy)) play.world().destroy(*harpy);
   // Up from the tower floor onto the falling span, and leap by leap over the wells to the crown and down again.
   ASSERT_TRUE(play.walk({{1790}, {1700, Leg::hop}, {1260}}));
   play.leap(-1);
   ASSERT_TRUE(play.walk({{880}})) << play.hero().x << ", " << play.hero().y;
   play.leap(-1);
-  // The climbing span's belts run faster than he walks: he leaps along them, and on over the last well.
-  for (int leaps = 0; leaps < 8 && play.hero().x > 420; ++leaps) play.leap(-1);
+  // The climbing span's belts carry him on, and over the last well he leaps to the landing.
+  ASSERT_TRUE(play.walk({{470}})) << play.hero().x << ", " << play.hero().y;
+  play.leap(-1);
   ASSERT_TRUE(play.walk({{40}})) << play.hero().x << ", " << play.hero().y;
   ASSERT_TRUE(play.leave(-1));
   EXPECT_EQ(play.room(), "cloEastTower");
