@@ -87,6 +87,8 @@ void objTovin::on_begin_step() {
 void objTovin::record_safe_spot() {
   if (!on_ground() || hurting || ducking || !can_control || i_frames != 0 || hazard_damage || yspeed != 0) return;
   if (meets_solid(x, y)) return;
+  // A spot touching a hazard is not safe: a hazard's return there would hurt him again once he stops blinking.
+  if (world().meeting(*this, x, y, parHazard::info())) return;
   if (world().meeting(*this, x, y + 1, objConveyorBelt::info()) ||
       world().meeting(*this, x, y + 1, objUnsafeBlock::info())) {
     return;

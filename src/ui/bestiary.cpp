@@ -9,12 +9,15 @@
 #include "assets/fonts.h"
 #include "assets/sounds.h"
 #include "assets/sprites/bosses/creature.h"
+#include "assets/sprites/bosses/cthulhu.h"
 #include "assets/sprites/bosses/golem.h"
 #include "assets/sprites/bosses/granfalloon.h"
 #include "assets/sprites/bosses/medusa.h"
 #include "assets/sprites/bosses/mirror_monster.h"
+#include "assets/sprites/bosses/morvath.h"
 #include "assets/sprites/bosses/mummies.h"
 #include "assets/sprites/bosses/phantom_bat.h"
+#include "assets/sprites/bosses/reaper.h"
 #include "assets/sprites/effects/effects.h"
 #include "assets/sprites/enemies/ambushers.h"
 #include "assets/sprites/enemies/beasts.h"
@@ -140,7 +143,6 @@ const std::array<Portrait, bestiary_enemy_count + 1> sprBestiaryEnemies{{
     {sprBestiaryUnknown},
 }};
 
-// The last three bosses have no art in the castle yet; their pages show the unknown picture until they do.
 const std::array<Portrait, bestiary_boss_count + 1> sprBestiaryBosses{{
     {sprPhantomBat},
     {sprMedusa},
@@ -149,11 +151,17 @@ const std::array<Portrait, bestiary_boss_count + 1> sprBestiaryBosses{{
     {sprFrankie},
     {sprMirrorWalk},
     {sprGranfalloon},
-    {sprBestiaryUnknown},
-    {sprBestiaryUnknown},
-    {sprBestiaryUnknown},
+    {sprCthulu},
+    {sprDeath},
+    {sprMorvathAppear, 4, 6},
     {sprBestiaryUnknown},
 }};
+
+const Portrait& portrait_of(bool boss, int index) {
+  const std::span<const Portrait> portraits =
+      boss ? std::span<const Portrait>(sprBestiaryBosses) : std::span<const Portrait>(sprBestiaryEnemies);
+  return portraits[std::size_t(std::clamp(index, 0, int(portraits.size()) - 1))];
+}
 
 // Up or down, left or right: a press moves once, and holding moves again every few frames after a wait.
 int held_moves(int& scrub, bool back_tap, bool back_held, bool on_tap, bool on_held) {
@@ -246,6 +254,8 @@ Vec begin_screen(GameObject& self, SafeAreaLayout& layout, int backdrop) {
 objBestiaryEntry* entry_page() { return World::current().first<objBestiaryEntry>(); }
 
 }  // namespace
+
+Sprite bestiary_picture(bool boss, int index) { return portrait_of(boss, index).sprite; }
 
 // ---- The chooser ----
 
@@ -418,11 +428,8 @@ void objBestiaryEntry::on_draw() {
   canvas.text(left + prose_left, top + prose_top - scroll, entry,
               TextBox{.wrap_width = bestiary_prose_wrap, .line_spacing = bestiary_prose_spacing});
   canvas.sprite(sprBestiaryEntry, 0, left, top);
-  const bool boss = entry_type == BOSS;
-  const std::span<const Portrait> portraits =
-      boss ? std::span<const Portrait>(sprBestiaryBosses) : std::span<const Portrait>(sprBestiaryEnemies);
   const int beat = (picture_clock / picture_beat) % 2;
-  draw_portrait(portraits[std::size_t(std::clamp(entry_pic, 0, int(portraits.size()) - 1))], beat, left, top);
+  draw_portrait(portrait_of(entry_type == BOSS, entry_pic), beat, left, top);
   canvas.font = fntHUD;
   draw_text_outline(left + 16, top + 24, color::black, color::white, "#");
   draw_text_outline(left + 32, top + 24, color::black, color::white, entry_number);

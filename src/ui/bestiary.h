@@ -99,3 +99,6 @@ inline constexpr double bestiary_scroll_limit = 240;
 inline constexpr int bestiary_prose_spacing = 10;
 inline constexpr int bestiary_prose_wrap = 256;
 inline constexpr int bestiary_prose_window = 66;
+
+// The picture a page shows for the given enemy or boss; past the last one, that of a creature not yet met.
+Sprite bestiary_picture(bool boss, int index);

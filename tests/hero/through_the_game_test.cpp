@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "assets/sprites/items/subweapons.h"
 #include "assets/types.h"
 #include "core/globals.h"
 #include "core/parents.h"
@@ -18,6 +19,7 @@
 #include "hero/subweapons.h"
 #include "hero/tovin.h"
 #include "hero/whip.h"
+#include "support/short_run.h"
 
 namespace {
 
@@ -57,6 +59,14 @@ class ThroughTheGameTest : public testing::Test {
     return start - top;
   }
 
+  // A thing of the castle's own, its 16-pixel tile stretched over whole tiles from (x, y).
+  Instance& lay(std::string_view type, double x, double y, int columns, int rows) {
+    Instance* laid = world().create(*types::find(type), x, y);
+    laid->image_xscale = columns;
+    laid->image_yscale = rows;
+    return *laid;
+  }
+
   std::ostringstream out;
   std::unique_ptr<Driver> driver;
 };
@@ -82,6 +92,144 @@ TEST_F(ThroughTheGameTest, EachJumpRisesAsHighAsTheCastleIsBuiltFor) {
   enter();
   EXPECT_EQ(rise([](int frame) { return std::string(frame == 20 ? "" : "jump"); }), let_go)
       << "without the upgrade a second press does nothing";
+}
+
+// Water without the aquatic armour: a jump rises 30, and neither the double jump nor the dash works in it. The
+// armour gives him back his full jump.
+TEST_F(ThroughTheGameTest, InWaterAJumpRisesThirtyUntilTheArmourIsWorn) {
+  const auto jump = [](int) { return std::string("jump"); };
+  global.dubble_jump = true;
+  global.dash = true;
+  enter();
+  lay("objWater", 16, 16, 23, 12);
+  hold("", 2);
+  EXPECT_EQ(rise(jump), 30);
+  double best = 0;
+  for (int second = 4; second < 30; second += short_run() ? 9 : 3) {
+    enter();
+    lay("objWater", 16, 16, 23, 12);
+    hold("", 2);
+    best = std::max(best, rise([&](int frame) { return std::string(frame == second ? "" : "jump"); }));
+  }
+  EXPECT_EQ(best, 30) << "no double jump in water";
+  hold("", 60);
+  hold("dash right", 10);
+  EXPECT_FALSE(hero().dashing) << "no dash in water";
+
+  global.water_armor = true;
+  enter();
+  lay("objWater", 16, 16, 23, 12);
+  hold("", 2);
+  EXPECT_EQ(rise(jump), 54);
+}
+
+// The slide takes him under a ceiling one tile above the floor, where he cannot walk, and keeps him going while
+// the ceiling is low; in the open it dies away unless down is held.
+TEST_F(ThroughTheGameTest, TheSlidePassesWhereHeCannotWalkAndDiesAwayInTheOpen) {
+  global.slide = true;
+  global.hp = 4;
+  enter(60);
+  lay("objBlock", 160, 16, 6, 11);  // a low ceiling from x 160 to 255, the tunnel 192 to 207
+  hold("right", 80);
+  EXPECT_LT(hero().x, 160) << "walking, he stops at the tunnel";
+  hold("", 10);
+  hold("down", 2);
+  hold("down jump");
+  EXPECT_TRUE(hero().sliding);
+  EXPECT_EQ(hero().xspeed, 2);
+  hold("", 120);
+  EXPECT_GT(hero().x, 256) << "let go under the ceiling, he slides on through it";
+  hold("", 120);
+  EXPECT_FALSE(hero().sliding) << "and in the open the slide dies away";
+  const double stopped = hero().x;
+  EXPECT_LT(stopped, 256 + 40);
+
+  hold("left", 2);
+  hold("", 10);
+  hold("down", 2);
+  hold("down jump");
+  for (int frame = 0; frame < 20; ++frame) hold("down");
+  EXPECT_EQ(std::abs(hero().xspeed), 2) << "held down, a slide at full speed keeps it";
+}
+
+// Against a wall in the air with the claws he hangs still for 20 frames, then slides down at most 1 px a frame,
+// and jumps off it away from the wall.
+TEST_F(ThroughTheGameTest, TheClingHoldsTwentyFramesThenSlidesAndLetsHimJumpOff) {
+  global.walljump = true;
+  enter(360);
+  hold("right", 20);
+  hold("right jump", 20);  // up against the box's right wall
+  hold("right");
+  for (int frame = 0; frame < 60 && !hero().on_wall; ++frame) hold("right");
+  ASSERT_TRUE(hero().on_wall);
+  const double held_at = hero().y;
+  int still = 0;
+  while (hero().y == held_at && still < 60) {
+    hold("right");
+    ++still;
+  }
+  EXPECT_GE(still, 20) << "the hold";
+  EXPECT_LE(still, 23) << "then down, from a standstill";
+  for (int frame = 0; frame < 10; ++frame) {
+    const double before = hero().y;
+    hold("right");
+    EXPECT_LE(hero().y - before, 1) << "down the wall at wallspeed";
+  }
+  const double on_the_wall = hero().y;
+  hold("right jump");
+  hold("", 8);
+  EXPECT_LT(hero().y, on_the_wall - 10) << "a wall jump";
+  EXPECT_LT(hero().xspeed, 0) << "away from the wall";
+}
+
+// The dash flies level, in the air as on the ground, chaining while dash is held, and ends in a cling at a wall.
+TEST_F(ThroughTheGameTest, TheDashFliesLevelWhileHeldAndClingsAtAWall) {
+  global.dash = true;
+  enter(60);
+  hold("jump", 12);
+  hold("dash right");
+  EXPECT_TRUE(hero().dashing);
+  const double level = hero().y;
+  double lowest = level;
+  int frames = 1;
+  while (hero().dashing && frames < 400) {
+    hold("dash");
+    lowest = std::max(lowest, hero().y);
+    ++frames;
+  }
+  EXPECT_EQ(lowest, level) << "no height lost";
+  EXPECT_GT(frames, 60) << "chained while held";
+  EXPECT_TRUE(hero().on_wall) << "into the wall, a cling";
+  EXPECT_GT(hero().x, 25 * 16 - 40);
+}
+
+// The dive: never from the ground; in the air it drops him at up to 8 px a frame, straight down, and gives control
+// back 10 frames after he lands.
+TEST_F(ThroughTheGameTest, TheDiveFallsFastAndStraightAndOnlyFromTheAir) {
+  global.ground_pound = true;
+  enter();
+  hold("down jump");
+  EXPECT_FALSE(hero().pounding) << "not from the ground";
+  hold("", 10);
+  hold("jump", 14);
+  hold("right");
+  hold("down jump right");
+  ASSERT_TRUE(hero().pounding);
+  const double x = hero().x;
+  double fastest = 0;
+  while (hero().y < floor_y) {
+    const double before = hero().y;
+    hold("right");
+    fastest = std::max(fastest, hero().y - before);
+  }
+  EXPECT_EQ(fastest, 8);
+  EXPECT_EQ(hero().x, x) << "straight down";
+  int landed = 0;
+  while (hero().pounding && landed < 30) {
+    hold("");
+    ++landed;
+  }
+  EXPECT_NEAR(landed, 10, 1);
 }
 
 TEST_F(ThroughTheGameTest, HeWalksAtHisSpeedAndWallsStopHim) {
@@ -164,6 +312,124 @@ TEST_F(ThroughTheGameTest, EachSubweaponIsThrownByItsVerbAndItsCardChangesWhatFl
       EXPECT_EQ(global.hearts, 50 - subweapon_price(c.subweapon));
     }
   }
+}
+
+// The other six, each thrown by the player's button at its price, and what its card changes, measured on what flies.
+TEST_F(ThroughTheGameTest, TheOtherSixSubweaponsAtTheirPriceAndWhatTheirCardsChange) {
+  struct Case {
+    int subweapon;
+    int* card;
+    int frames;  // watched after the press
+    double without, with, within;
+    std::string_view measure;
+  };
+  const Case cases[]{
+      {subweapon_axe, &global.axe_card, 10, 0, 1, 0, "the larger axe"},
+      {subweapon_bible, &global.bible_card, 300, 180, 240, 2, "frames the bible circles"},
+      {subweapon_boomerang, &global.boomerang_card, 120, 40, 79, 2, "frames out before it turns"},
+      {subweapon_rosary, &global.rosary_card, 240, 32, 128, 2, "sway of the beads"},
+      {subweapon_stopwatch, &global.watch_card, 5, 300, 600, 2, "frames of stopped time"},
+      {subweapon_laurel, &global.laurel_card, 5, 1, 2, 0, "life healed"},
+  };
+  for (const Case& c : cases) {
+    for (const bool carded : {false, true}) {
+      SCOPED_TRACE(std::string(c.measure) + (carded ? " with its card" : " without its card"));
+      global = Globals{};
+      global.current_subweapon = c.subweapon;
+      global.subweapon_cost = subweapon_price(c.subweapon);  // the game's keeper of it is not in the box
+      global.hearts = 50;
+      global.hp = 1;
+      *c.card = carded ? card_equipped : 0;
+      enter(100);
+      const double from = hero().x;
+      hold("subweapon");
+      EXPECT_EQ(global.hearts, 50 - subweapon_price(c.subweapon)) << "its price";
+      double seen = 0;
+      int out = 0;  // frames the boomerang flies away from him
+      double farthest = 0;
+      for (int frame = 0; frame < c.frames; ++frame) {
+        hold("");
+        if (c.subweapon == subweapon_axe) {
+          for (Instance* axe : world().all(objAxe::info())) seen = axe->sprite_index == sprSubAxeCard ? 1 : 0;
+        } else if (c.subweapon == subweapon_bible) {
+          seen += world().exists(objBible::info()) ? 1 : 0;
+        } else if (c.subweapon == subweapon_boomerang) {
+          for (Instance* boomerang : world().all(objBoomerang::info())) {
+            if (std::abs(boomerang->x - from) > farthest) {
+              farthest = std::abs(boomerang->x - from);
+              out = frame + 1;
+            }
+          }
+          seen = out;
+        } else if (c.subweapon == subweapon_rosary) {
+          for (Instance* bead : world().all(objRosary::info())) seen = std::max(seen, std::abs(bead->x - from));
+        } else if (c.subweapon == subweapon_stopwatch) {
+          seen = std::max(seen, double(global.timestop));
+        } else {
+          seen = global.hp - 1;
+        }
+      }
+      EXPECT_NEAR(seen, carded ? c.with : c.without, c.within);
+    }
+  }
+}
+
+// A real enemy's touch: life lost by its damage, thrown back away from it and up, no control until he lands, then
+// 60 frames of blinking. A hazard throws him straight up and, once down, puts him back on the last spot he stood
+// safely, blinking 120 frames. Hit while sliding under a low ceiling he slides on, blinking 30.
+TEST_F(ThroughTheGameTest, HurtThrowsHimBackAndHeBlinksAfterwards) {
+  const auto hurt_until_recovered = [&](std::string_view verbs) {
+    int frames = 0;
+    while (!hero().hurting && frames < 120) {
+      hold(std::string(verbs));
+      ++frames;
+    }
+    EXPECT_TRUE(hero().hurting);
+    while (hero().hurting && frames < 400) {
+      hold(std::string(verbs));
+      ++frames;
+    }
+    return hero().i_frames;
+  };
+
+  enter(100);
+  run("spawn objEnemySkeleton 124 " + std::to_string(floor_y));
+  const int life = global.hp;
+  int frames = 0;
+  while (!hero().hurting && frames++ < 120) hold("");
+  ASSERT_TRUE(hero().hurting);
+  EXPECT_EQ(global.hp, life - 1) << "the skeleton's damage";
+  EXPECT_LT(hero().xspeed, 0) << "thrown back away from it";
+  hold("right");
+  EXPECT_LT(hero().y, floor_y) << "and up";
+  EXPECT_LT(hero().xspeed, 0) << "with no control of his own";
+  // The blink's frames are counted from the one he recovers in.
+  EXPECT_EQ(hurt_until_recovered("") + 1, 60);
+  hold("", 59);
+  EXPECT_EQ(hero().i_frames, 0);
+
+  enter(60);
+  lay("objSpikes", 200, 192, 4, 1);
+  const int before = global.hp;
+  EXPECT_EQ(hurt_until_recovered("right") + 1, 120);
+  EXPECT_EQ(global.hp, before - 1);
+  EXPECT_LT(hero().x, 200) << "back on the safe side of the spikes";
+  hold("", 200);
+  EXPECT_FALSE(hero().hurting) << "where he is put back, the spikes do not reach him";
+  EXPECT_EQ(global.hp, before - 1);
+  EXPECT_EQ(hero().y, floor_y);
+
+  global.slide = true;
+  global.hp = 4;
+  enter(60);
+  lay("objBlock", 160, 16, 12, 11);  // a long low ceiling
+  run("spawn objEnemySkeleton 240 " + std::to_string(floor_y));
+  hold("", 10);
+  hold("down", 2);
+  hold("down right jump");
+  ASSERT_TRUE(hero().sliding);
+  EXPECT_EQ(hurt_until_recovered("down") + 1, 30);
+  EXPECT_TRUE(hero().sliding) << "under the ceiling the slide goes on";
 }
 
 // He dies in a real room of the castle, wakes at the save point with half his gold, goes back through the room line

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/fonts.h"
+#include "assets/sprites/screens/bestiary.h"
 #include "assets/types.h"
 #include "core/globals.h"
 #include "core/parents.h"
@@ -230,6 +231,28 @@ TEST(Bestiary, EachScreenReturnsToTheOneThatOpenedIt) {
   run.press("cancel");
   run.step(2);
   EXPECT_TRUE(run.hero_at_play());
+}
+
+// Every creature met shows its own picture, never the one of a creature not yet met; the last bosses' pages are
+// shot for a look.
+TEST(Bestiary, EveryKnownPageShowsItsOwnPicture) {
+  for (int index = 0; index < bestiary_enemy_count; ++index)
+    EXPECT_NE(bestiary_picture(false, index), sprBestiaryUnknown) << "enemy " << index;
+  for (int index = 0; index < bestiary_boss_count; ++index)
+    EXPECT_NE(bestiary_picture(true, index), sprBestiaryUnknown) << "boss " << index;
+  EXPECT_EQ(bestiary_picture(true, bestiary_boss_count), sprBestiaryUnknown);
+  PlayRun run;
+  for (int index = 0; index < bestiary_boss_count; ++index) global.savedata[bestiary_boss_key(index)] = 1;
+  global.boss_entry = 7;
+  open_list(run, true);
+  run.press("accept");
+  run.step(2);
+  for (const int index : {7, 8, 9}) {
+    EXPECT_EQ(page(run).entry_pic, index);
+    run.step(30);
+    run.shot("bestiary-boss-page-" + std::to_string(index));
+    run.press("right");
+  }
 }
 
 // In the narrowest view the list and the page are shrunk whole into it; in the widest they stand in its middle.
