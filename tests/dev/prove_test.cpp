@@ -165,6 +165,9 @@ TEST(ProveTest, TheTableFindsTheOpeningOfEveryDoorInARoomsEdge) {
       if (door.left >= 0 && door.top >= 0 && door.right < room->width() && door.bottom < room->height()) continue;
       const CastleRoom* beyond = find_room(castle_table(), call->words[2]);
       ASSERT_TRUE(beyond) << planned.name << " -> " << call->words[2];
+      // The throne room has no way back, so nothing finds the doorway into it.
+      if (std::ranges::none_of(beyond->exits, [&](const CastleExit& back) { return back.room == planned.name; }))
+        continue;
       // Of two doors into one room beyond, each stands in the opening of one of the ways back.
       const bool found = std::ranges::any_of(beyond->exits, [&](const CastleExit& back) {
         const std::optional<Box> opening = opening_near(*room, {back.x, back.y});

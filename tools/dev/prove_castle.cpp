@@ -216,7 +216,8 @@ std::vector<ProofFault> room_faults(const RoomProof& proof) {
                                   : ", " + more + " " + std::to_string(others) + " places more"));
       };
       report(&RoomSearch::leaks, "he leaves the room here but by a door", "and at");
-      report(&RoomSearch::dead_ends, "he can stand here but reach no door from it", "nor from");
+      // The throne room has no door at all: its way on is the last fight, and the ending.
+      if (!any.doors.empty()) report(&RoomSearch::dead_ends, "he can stand here but reach no door from it", "nor from");
       for (std::size_t d = 0; d < doors.size() && d < search.door_reached.size(); ++d) {
         doors[d] = doors[d] || search.door_reached[d] || search.door_reached_after[d];
       }
