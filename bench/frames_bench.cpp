@@ -14,30 +14,34 @@ namespace {
 
 // The royal bridge: six screens of open sky behind a broken deck, hounds, a demon, ravens, an eagle and a spawner of
 // winged guards. The hero walks it from end to end, again and again, with the camera following him.
-constexpr double bridge_start_x = 16, bridge_start_y = 160;
 constexpr double bridge_far_end = 2200;
+const std::string bridge_start = "room towRoyalBridge 16 160";
 
-void walk_the_bridge(benchmark::State& state, bool crt) {
+enum class Painting { plain, through_the_filter, none };
+
+void walk_the_bridge(benchmark::State& state, Painting painting) {
   Scene scene("normal");
-  scene.run("set crt " + std::string(crt ? "1" : "0"));
-  scene.run("room towRoyalBridge 16 160");
+  scene.run(painting == Painting::through_the_filter ? "set crt 1" : "set crt 0");
+  scene.run(bridge_start);
+  if (painting == Painting::none) scene.stop_painting();
   FrameTimes times;
   for (auto _ : state) {
     scene.keep_hero_whole();
     scene.run("hold right");
     times.add(state, scene.timed_step());
     const parPlayer* him = scene.hero();
-    if (!him || him->x > bridge_far_end || scene.world().room().name() != "towRoyalBridge") {
-      scene.run("room towRoyalBridge " + std::to_string(bridge_start_x) + " " + std::to_string(bridge_start_y));
-    }
+    if (!him || him->x > bridge_far_end || scene.world().room().name() != "towRoyalBridge") scene.run(bridge_start);
   }
   times.report(state);
 }
 
-void BusyWideRoom(benchmark::State& state) { walk_the_bridge(state, false); }
-void BusyWideRoomThroughTheFilter(benchmark::State& state) { walk_the_bridge(state, true); }
+void BusyWideRoom(benchmark::State& state) { walk_the_bridge(state, Painting::plain); }
+void BusyWideRoomThroughTheFilter(benchmark::State& state) { walk_the_bridge(state, Painting::through_the_filter); }
+// Nothing painted: how many times faster than real time the logic runs.
+void LogicWithoutPainting(benchmark::State& state) { walk_the_bridge(state, Painting::none); }
 BENCHMARK(BusyWideRoom)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BusyWideRoomThroughTheFilter)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LogicWithoutPainting)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 // The Reaper woken in his arena on Nightmare and held to his rain of sickles: only its frames are counted.
 void ReaperDownpourOnNightmare(benchmark::State& state) {
@@ -84,26 +88,6 @@ void EnterTheLargestRoom(benchmark::State& state) {
   times.report(state);
 }
 BENCHMARK(EnterTheLargestRoom)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
-
-// The bridge again with nothing painted: how many times faster than real time the logic runs.
-void LogicWithoutPainting(benchmark::State& state) {
-  Scene scene("normal");
-  scene.run("room towRoyalBridge 16 160");
-  scene.stop_painting();
-  FrameTimes times;
-  for (auto _ : state) {
-    scene.keep_hero_whole();
-    scene.run("hold right");
-    times.add(state, scene.timed_step());
-    const parPlayer* him = scene.hero();
-    if (!him || him->x > bridge_far_end || scene.world().room().name() != "towRoyalBridge") {
-      scene.run("room towRoyalBridge 16 160");
-      scene.stop_painting();
-    }
-  }
-  times.report(state);
-}
-BENCHMARK(LogicWithoutPainting)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 // Skeletons in a box, all in view, logic only: 0, 10 and 100 of them. Their cost is the frame less the empty box's.
 void Skeletons(benchmark::State& state) {
