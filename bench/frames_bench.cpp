@@ -13,7 +13,7 @@
 namespace {
 
 // The royal bridge: six screens of open sky behind a broken deck, hounds, a demon, ravens, an eagle and a spawner of
-// winged guards. The hero walks it from end to end, again and again, with the camera following him.
+// winged guards. The hero walks and jumps it from end to end, again and again, with the camera following him.
 constexpr double bridge_far_end = 2200;
 const std::string bridge_start = "room towRoyalBridge 16 160";
 
@@ -25,9 +25,11 @@ void walk_the_bridge(benchmark::State& state, Painting painting) {
   scene.run(bridge_start);
   if (painting == Painting::none) scene.stop_painting();
   FrameTimes times;
+  int frame = 0;
   for (auto _ : state) {
     scene.keep_hero_whole();
-    scene.run("hold right");
+    // A jump every half second, over the steps and gaps of the deck.
+    scene.run(frame++ % 30 < 20 ? "hold right jump" : "hold right");
     times.add(state, scene.timed_step());
     const parPlayer* him = scene.hero();
     if (!him || him->x > bridge_far_end || scene.world().room().name() != "towRoyalBridge") scene.run(bridge_start);
