@@ -1,5 +1,6 @@
 #include "core/display/screen.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -34,7 +35,7 @@ void Screen::begin_gui() {
 void Screen::present() {
   presented_ = true;
   filtered_ = presenter.crt.enabled;
-  picture_ = presenter.present(game_surface);
+  presenter.present_into(game_surface, picture_);
 }
 
 void Screen::compose() {
@@ -48,12 +49,22 @@ void Screen::compose() {
   const int scale_x = picture_.width / gui_layer.width;
   const int scale_y = picture_.height / gui_layer.height;
   if (scale_x < 1 || scale_y < 1) return;
+  // Most of the layer is see-through: a row with nothing on it is passed over whole, and in the others each pixel of
+  // the layer is read once and laid over as many pixels of the picture as it covers.
+  const int columns = std::min(gui_layer.width, picture_.width / scale_x);
   for (int y = 0; y < picture_.height; ++y) {
     const std::uint32_t* from = gui_layer.pixels.data() + static_cast<std::size_t>(y / scale_y) * gui_layer.width;
     std::uint32_t* to = picture_.pixels.data() + static_cast<std::size_t>(y) * picture_.width;
-    for (int x = 0; x < picture_.width; ++x) {
-      const std::uint32_t colour = from[x / scale_x];
-      if (pixel::alpha_of(colour)) pixel::lay<Blend::normal>(to[x], colour, pixel::alpha_of(colour));
+    std::uint32_t shown = 0;
+    for (int column = 0; column < columns; ++column) shown |= from[column];
+    if (!pixel::alpha_of(shown)) continue;
+    for (int column = 0; column < columns; ++column) {
+      const std::uint32_t colour = from[column];
+      const int alpha = pixel::alpha_of(colour);
+      if (!alpha) continue;
+      for (std::uint32_t *at = to + column * scale_x, *end = at + scale_x; at != end; ++at) {
+        pixel::lay<Blend::normal>(*at, colour, alpha);
+      }
     }
   }
 }

@@ -173,7 +173,8 @@ bool Voice::render(float& left, float& right, float& echo_left, float& echo_righ
     const double onset = std::min(1.0, (seconds - instrument_->vibrato_delay) / 0.25);
     pitch += instrument_->vibrato_depth * onset * std::sin(tau * instrument_->vibrato_rate * seconds);
   }
-  double increment = frequency_of(pitch) / sample_rate;
+  if (pitch != pitch_) pitch_ = pitch, frequency_ = frequency_of(pitch);
+  double increment = frequency_ / sample_rate;
   if (instrument_->wave == Wave::noise) increment = std::min(increment * noise_rate_per_pitch, highest_noise_rate);
 
   const float value = wave_sample(increment) * level_ * note_->volume * instrument_->volume;

@@ -55,6 +55,9 @@ class Voice {
   const WaveTables* tables_;
   std::int32_t age_ = 0;
   double phase_ = 0;
+  // The pitch of the last sample and its frequency, which a held note's every sample asks for again.
+  double pitch_ = -1e300;
+  double frequency_ = 0;
   float level_ = 0;
   float attack_step_;
   float decay_keep_;

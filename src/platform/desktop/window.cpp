@@ -19,6 +19,9 @@ SDL_Rect placement(int area_width, int area_height, int picture_width, int pictu
 
 Window::Window(std::string_view title, int width, int height) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // Where the software renderer draws, its window is shown as it is, not through an OpenGL texture: bringing up
+  // OpenGL only for that takes longer than the whole start and several times the game's memory.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   window_ = SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_RESIZABLE);
   if (!window_) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <utility>
 
 #include "platform/base/random.h"
 #include "platform/graphics/color.h"
@@ -196,6 +197,15 @@ const Surface& Presenter::present(const Surface& game) {
   }
   for (int line = 0; line < lines; ++line) filter_line(game, line);
   return output_;
+}
+
+void Presenter::present_into(const Surface& game, Surface& picture) {
+  const Surface& shown = present(game);
+  if (&shown == &game) {
+    picture = game;
+  } else {
+    std::swap(output_, picture);
+  }
 }
 
 void Presenter::filter_line(const Surface& game, int line) {

@@ -63,6 +63,9 @@ class Presenter {
   // The picture that a window shows: the game surface itself with the filter off (to be scaled with sharp pixels),
   // else the filtered picture, `scale` times as wide and `scale` rows to a game line.
   const Surface& present(const Surface& game);
+  // The same picture, handed over into `picture` without a copy: with the filter on, `picture` and the presenter's
+  // own surface change places, and the presenter paints every pixel of the one it gets back on the next frame.
+  void present_into(const Surface& game, Surface& picture);
 
  private:
   // Where an output column reads one colour of the signal: between two samples.
