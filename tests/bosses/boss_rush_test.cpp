@@ -191,8 +191,7 @@ class BossRushTest : public ArenaTest {
   }
 };
 
-// Held out until its finding is mended: the whip no longer strikes Morvath's ghost, so the run never ends.
-TEST_F(BossRushTest, DISABLED_ARunFromTheFileSelectThroughTheTenFightsToTheClearScreenKeepsItsRecord) {
+TEST_F(BossRushTest, ARunFromTheFileSelectThroughTheTenFightsToTheClearScreenKeepsItsRecord) {
   run("game rush");
   ASSERT_EQ(room(), "bosBossRush0");
   EXPECT_TRUE(global.boss_rush);
