@@ -11,6 +11,7 @@
 
 #include "assets/music.h"
 #include "assets/sounds.h"
+#include "assets/sprites/castle/castle.h"
 #include "assets/types.h"
 #include "bosses/arena.h"
 #include "core/display/shutters.h"
@@ -20,6 +21,7 @@
 #include "support/short_run.h"
 #include "ui/boss_rush.h"
 #include "ui/screen_run.h"
+#include "world/castle.h"
 
 namespace {
 
@@ -292,6 +294,25 @@ TEST_F(BossRushTest, TheLastRestLaysOutItsThreeRoastsOnlyForAHeroWornDownToFiveL
     run("room bosRestStop8 16 112");
     EXPECT_EQ(world().count(types::objItemPotRoast), life <= 5 ? 3 : 0);
   }
+}
+
+// The leaf by the exit feels him coming and is seen to stand open, not just to start, before he walks through it.
+TEST_F(BossRushTest, TheDoorLeafStandsOpenBeforeTheHeroWalksThroughIt) {
+  run("game rush");
+  run("room bosRestStop5 300 112");
+  const Ref<objAreaDoor> leaf = world().first<objAreaDoor>();
+  ASSERT_TRUE(leaf);
+  EXPECT_EQ(leaf->image_index, 0);
+  int open_frames = 0;
+  run("hold right");
+  ASSERT_TRUE(until(
+      [&] {
+        if (leaf && leaf->sprite_index == sprAreaDoor && leaf->image_index >= 4) ++open_frames;
+        return room() == "bosGranfalloon";
+      },
+      300));
+  run("hold");
+  EXPECT_GE(open_frames, 15);
 }
 
 // ---- The clear screen ----
