@@ -443,11 +443,15 @@ TEST(BossRushScreens, InTheWidestAndNarrowestModes) {
     global.gold = 340;
     run.enter("rmBossRushEnding");
     run.step(200);
-    run.shot("boss-rush-clear" + suffix);
+    run.shot("boss-rush-clear" + suffix, 2);
+    // The clear screen freezes the world as it opens, yet is framed for the mode like any still screen.
+    const View cleared = run.world().view;
     run.enter("rmBossRushUnlocked");
     run.step(120);
-    run.shot("boss-rush-unlocked" + suffix);
+    run.shot("boss-rush-unlocked" + suffix, 2);
     EXPECT_EQ(run.room(), "rmBossRushUnlocked");
+    EXPECT_EQ(cleared.width, run.world().view.width);
+    EXPECT_EQ(cleared.height, run.world().view.height);
     global = Globals{};
   }
 }
