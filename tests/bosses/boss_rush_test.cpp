@@ -315,6 +315,22 @@ TEST_F(BossRushTest, TheDoorLeafStandsOpenBeforeTheHeroWalksThroughIt) {
   EXPECT_GE(open_frames, 15);
 }
 
+// A gate shut between him and the exit keeps the leaf shut, however close he presses.
+TEST_F(BossRushTest, TheDoorLeafStaysShutBehindAShutGate) {
+  run("game rush");
+  run("room bosRestStop5 300 112");
+  run("spawn objGate 352 80");
+  step(30);
+  const Ref<objAreaDoor> leaf = world().first<objAreaDoor>();
+  ASSERT_TRUE(leaf);
+  run("hold right");
+  step(60);
+  run("hold");
+  EXPECT_GT(hero().x, 330);  // up against the gate, within the leaf's feel
+  EXPECT_EQ(room(), "bosRestStop5");
+  EXPECT_EQ(leaf->image_index, 0);
+}
+
 // ---- The clear screen ----
 
 struct Clear {
