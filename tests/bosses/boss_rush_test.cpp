@@ -11,6 +11,7 @@
 
 #include "assets/music.h"
 #include "assets/sounds.h"
+#include "assets/sprites/castle/castle.h"
 #include "assets/types.h"
 #include "bosses/arena.h"
 #include "core/display/shutters.h"
@@ -20,6 +21,7 @@
 #include "support/short_run.h"
 #include "ui/boss_rush.h"
 #include "ui/screen_run.h"
+#include "world/castle.h"
 
 namespace {
 
@@ -191,8 +193,7 @@ class BossRushTest : public ArenaTest {
   }
 };
 
-// Held out until its finding is mended: the whip no longer strikes Morvath's ghost, so the run never ends.
-TEST_F(BossRushTest, DISABLED_ARunFromTheFileSelectThroughTheTenFightsToTheClearScreenKeepsItsRecord) {
+TEST_F(BossRushTest, ARunFromTheFileSelectThroughTheTenFightsToTheClearScreenKeepsItsRecord) {
   run("game rush");
   ASSERT_EQ(room(), "bosBossRush0");
   EXPECT_TRUE(global.boss_rush);
@@ -293,6 +294,41 @@ TEST_F(BossRushTest, TheLastRestLaysOutItsThreeRoastsOnlyForAHeroWornDownToFiveL
     run("room bosRestStop8 16 112");
     EXPECT_EQ(world().count(types::objItemPotRoast), life <= 5 ? 3 : 0);
   }
+}
+
+// The leaf by the exit feels him coming and is seen to stand open, not just to start, before he walks through it.
+TEST_F(BossRushTest, TheDoorLeafStandsOpenBeforeTheHeroWalksThroughIt) {
+  run("game rush");
+  run("room bosRestStop5 300 112");
+  const Ref<objAreaDoor> leaf = world().first<objAreaDoor>();
+  ASSERT_TRUE(leaf);
+  EXPECT_EQ(leaf->image_index, 0);
+  int open_frames = 0;
+  run("hold right");
+  ASSERT_TRUE(until(
+      [&] {
+        if (leaf && leaf->sprite_index == sprAreaDoor && leaf->image_index >= 4) ++open_frames;
+        return room() == "bosGranfalloon";
+      },
+      300));
+  run("hold");
+  EXPECT_GE(open_frames, 15);
+}
+
+// A gate shut between him and the exit keeps the leaf shut, however close he presses.
+TEST_F(BossRushTest, TheDoorLeafStaysShutBehindAShutGate) {
+  run("game rush");
+  run("room bosRestStop5 300 112");
+  run("spawn objGate 352 80");
+  step(30);
+  const Ref<objAreaDoor> leaf = world().first<objAreaDoor>();
+  ASSERT_TRUE(leaf);
+  run("hold right");
+  step(60);
+  run("hold");
+  EXPECT_GT(hero().x, 330);  // up against the gate, within the leaf's feel
+  EXPECT_EQ(room(), "bosRestStop5");
+  EXPECT_EQ(leaf->image_index, 0);
 }
 
 // ---- The clear screen ----
@@ -423,11 +459,15 @@ TEST(BossRushScreens, InTheWidestAndNarrowestModes) {
     global.gold = 340;
     run.enter("rmBossRushEnding");
     run.step(200);
-    run.shot("boss-rush-clear" + suffix);
+    run.shot("boss-rush-clear" + suffix, 2);
+    // The clear screen freezes the world as it opens, yet is framed for the mode like any still screen.
+    const View cleared = run.world().view;
     run.enter("rmBossRushUnlocked");
     run.step(120);
-    run.shot("boss-rush-unlocked" + suffix);
+    run.shot("boss-rush-unlocked" + suffix, 2);
     EXPECT_EQ(run.room(), "rmBossRushUnlocked");
+    EXPECT_EQ(cleared.width, run.world().view.width);
+    EXPECT_EQ(cleared.height, run.world().view.height);
     global = Globals{};
   }
 }
