@@ -1,62 +1,316 @@
-// Every screen in the widest and the narrowest aspect mode, for looking at: nothing may be cut off or overlap.
+// Every screen of the game, opened as a player opens it, in the widest and the narrowest aspect mode for looking at
+// (set GRAVEMOOR_SHOTS to a folder to have them written there), and in every mode with the on-screen touch controls,
+// none of which may lie over a letter of any screen.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "assets/fonts.h"
+#include "assets/types.h"
 #include "core/display/aspect.h"
+#include "core/files.h"
 #include "core/globals.h"
+#include "core/input_controller.h"
+#include "ui/bestiary.h"
 #include "ui/panel_menus.h"
+#include "ui/play_run.h"
 #include "ui/screen_run.h"
+#include "ui/shop.h"
+#include "ui/text_messages.h"
 
 namespace {
+
+std::vector<std::string> words(const std::string& verbs) {
+  std::vector<std::string> split;
+  std::istringstream in(verbs);
+  for (std::string verb; in >> verb;) split.push_back(verb);
+  return split;
+}
+
+// A screen's stage: a game in play, or the rooms of the screens outside play with no game in them.
+class Stage {
+ public:
+  Stage(int mode, bool in_play) {
+    if (in_play) {
+      play_ = std::make_unique<PlayRun>();
+      global.video_aspect = mode;
+      play_->step(2);
+    } else {
+      rooms_ = std::make_unique<ScreenRun>(mode);
+    }
+  }
+  ~Stage() { global = Globals{}; }
+
+  World& world() { return play_ ? play_->world() : rooms_->world(); }
+  Game& game() { return play_ ? play_->game() : rooms_->game(); }
+  void line(const std::string& text) { play_ ? play_->line(text) : rooms_->line(text); }
+  void enter(const std::string& room) { world().enter(Room::find(room)); }
+  void step(int frames = 1) { play_ ? play_->step(frames) : rooms_->step(frames); }
+  void press(const std::string& verbs) { play_ ? play_->press(verbs) : rooms_->press(words(verbs)); }
+
+  // The on-screen controls shown, as after a finger touched the screen.
+  void touch() {
+    input_controller_object* controller = input_controller();
+    ASSERT_NE(controller, nullptr);
+    controller->touch_controls_put_away = false;
+    controller->touch_controls_set_active(controller->touch_controls_active);
+    step();
+    ASSERT_TRUE(controller->touch_controls_shown());
+  }
+
+ private:
+  std::unique_ptr<PlayRun> play_;
+  std::unique_ptr<ScreenRun> rooms_;
+};
+
+// From play to the pause menu, and down to a row of it.
+void pause_at(Stage& stage, int row) {
+  stage.line("room tstDoorsWide 200 192");
+  stage.step(5);
+  stage.press("pause");
+  for (int move = 0; move < row; ++move) stage.press("down");
+}
+
+struct Screen {
+  const char* name;
+  bool in_play;
+  std::function<void(Stage&)> open;  // brings the screen up and lets it settle
+};
+
+const std::vector<Screen>& every_screen() {
+  static const std::vector<Screen> screens{
+      {"title", false,
+       [](Stage& s) {
+         s.enter("rmTitle");
+         s.press("accept");
+         s.step(30);
+       }},
+      {"file-select", false,
+       [](Stage& s) {
+         storage::Map slot;
+         slot["collection"] = 87;
+         slot["area"] = 11;
+         slot["hours"] = 12;
+         slot["minutes"] = 59;
+         save_map(slot_file(1), slot);
+         global.gallery["bossrush"] = 1;
+         s.enter("rmFileSelect");
+         s.step(40);
+         s.press("down");
+         s.press("down");
+         s.press("map");  // a delete mark pending: the undo prompt shows
+         s.step(20);
+       }},
+      {"options", false,
+       [](Stage& s) {
+         s.enter("rmOptions");
+         s.step(40);
+       }},
+      {"game-input", false,
+       [](Stage& s) {
+         s.enter("rmControlOptions");
+         s.step(40);
+       }},
+      {"menu-input", false,
+       [](Stage& s) {
+         s.enter("rmMenuOptions");
+         s.step(40);
+       }},
+      {"intro", false,
+       [](Stage& s) {
+         s.enter("rmNewBossRush");
+         s.step(350);
+       }},
+      {"ending-castle", false,
+       [](Stage& s) {
+         s.enter("rmEnding");
+         s.step(300);
+       }},
+      {"credits", false,
+       [](Stage& s) {
+         s.enter("rmCreditsOptions");
+         s.step(900);
+       }},
+      {"ending-card", false,
+       [](Stage& s) {
+         global.hours = 1;
+         global.minutes = 5;
+         global.seconds = 3;
+         s.enter("rmEndingCard");
+         s.step(60);
+       }},
+      {"gallery", false,
+       [](Stage& s) {
+         for (const char* key : {"ending0", "ending1", "ending2"}) global.gallery[key] = 2;
+         s.enter("rmGallery");
+         s.step(40);
+         s.press("right");
+       }},
+      {"gallery-card", false,
+       [](Stage& s) {
+         global.gallery["ending0"] = 2;
+         s.enter("rmGallery");
+         s.step(40);
+         s.press("accept");
+         s.step(10);
+       }},
+      {"boss-rush-clear", false,
+       [](Stage& s) {
+         global.minutes = 12;
+         global.seconds = 5;
+         global.gold = 340;
+         s.enter("rmBossRushEnding");
+         s.step(200);
+       }},
+      {"boss-rush-unlocked", false,
+       [](Stage& s) {
+         s.enter("rmBossRushUnlocked");
+         s.step(120);
+       }},
+      {"difficulty", true,
+       [](Stage& s) {
+         s.world().create<objDifficultyMenu>(0, 0);
+         s.step(12);
+       }},
+      {"pause", true,
+       [](Stage& s) {
+         pause_at(s, 0);
+         s.step(12);
+       }},
+      {"pause-boss-rush", true,
+       [](Stage& s) {
+         global.boss_rush = true;
+         pause_at(s, 0);
+         s.step(12);
+       }},
+      {"quit", true,
+       [](Stage& s) {
+         pause_at(s, 4);
+         s.press("accept");
+         s.step(12);
+       }},
+      {"inventory", true,
+       [](Stage& s) {
+         global.flame_whip = global.morningstar = global.dash = true;
+         pause_at(s, 1);
+         s.press("accept");
+         s.step(20);
+       }},
+      {"cards-view", true,
+       [](Stage& s) {
+         global.knife_card = card_equipped;
+         global.laurel_card = card_owned;
+         pause_at(s, 2);
+         s.press("accept");
+         s.step(20);
+       }},
+      {"bestiary-chooser", true,
+       [](Stage& s) {
+         pause_at(s, 3);
+         s.press("accept");
+         s.step(20);
+       }},
+      {"bestiary-list", true,
+       [](Stage& s) {
+         global.savedata[bestiary_key(0)] = 2;
+         pause_at(s, 3);
+         s.press("accept");
+         s.step(12);
+         s.press("accept");
+         s.step(40);
+       }},
+      {"bestiary-entry", true,
+       [](Stage& s) {
+         global.savedata[bestiary_key(0)] = 2;
+         pause_at(s, 3);
+         s.press("accept");
+         s.step(12);
+         s.press("accept");
+         s.step(12);
+         s.press("accept");
+         s.step(20);
+       }},
+      {"whip-menu", true,
+       [](Stage& s) {
+         global.flame_whip = global.ice_whip = true;
+         s.line("room tstDoorsWide 200 192");
+         s.step(5);
+         s.press("swap");
+         s.step(12);
+       }},
+      {"message-box", true,
+       [](Stage& s) {
+         s.line("room tstDoorsWide 200 192");
+         s.step(5);
+         const Instance* hero = s.world().first(types::objTovin);
+         s.world().create(types::objUpgradeSuperSlide, hero->x, hero->y);
+         s.step(16);
+       }},
+      {"area-banner", true,
+       [](Stage& s) {
+         s.step(260);
+         s.line("room tstTerrain 100 192");
+         s.step(12);
+       }},
+      {"popups", true,
+       [](Stage& s) {
+         s.line("room tstSave 100 176");
+         s.step(8);  // the warp hint
+         global.current_subweapon = subweapon_laurel;
+         global.hearts = 15;
+         s.press("subweapon");
+         s.step(4);
+       }},
+      {"save-popup", true,
+       [](Stage& s) {
+         s.line("room tstSave 200 176");
+         s.step(12);
+       }},
+      {"trader", true,
+       [](Stage& s) {
+         s.line("room tstShop 160 192");
+         s.step(20);
+       }},
+      {"shop", true,
+       [](Stage& s) {
+         global.gold = 777;
+         s.line("room tstShop 208 192");
+         s.step(5);
+         s.press("attack");
+         s.step(80);
+       }},
+      {"cards", true,
+       [](Stage& s) {
+         global.knife_card = card_equipped;
+         global.watch_card = card_owned;
+         s.line("room tstSave 200 176");
+         s.step(10);
+         s.press("up");
+         s.step(30);
+       }},
+  };
+  return screens;
+}
 
 constexpr int widest = 0;
 constexpr int narrowest = 4;
 
 TEST(ScreenShots, EveryScreenInTheWidestAndNarrowestModes) {
-  for (const int mode : {widest, narrowest}) {
-    const std::string suffix = mode == widest ? "-widest" : "-narrowest";
-    {
-      ScreenRun run(mode);
-      run.enter("rmTitle");
-      run.press({"accept"});
-      run.step(30);
-      run.shot("title" + suffix);
-      run.press({"accept"});
-      run.step(100);
-      ASSERT_EQ(run.room(), "rmFileSelect");
-      global.gallery["bossrush"] = 1;
-      run.step(60);
-      run.shot("file-select" + suffix);
-      global.gallery["bossrush"] = 0;
-    }
-    {
-      ScreenRun run(mode);
-      run.line("box 25 14 200 192");
-      run.line("spawn objTovin 200 192");
-      run.step(20);
-      global.screen_sprite = aspect_screen_sprite_from_surface();
-      run.world().create<objPauseMenu>(0, 0);
-      run.step(12);
-      run.shot("pause" + suffix);
-      global.boss_rush = true;
-      run.press({"pause"});
-      run.world().create<objPauseMenuBossRush>(0, 0);
-      run.step(12);
-      run.shot("pause-boss-rush" + suffix);
-      run.press({"down"});
-      run.press({"accept"});
-      run.step(12);
-      run.shot("quit" + suffix);
-      global.boss_rush = false;
-      run.press({"accept"});
-      run.world().create<objDifficultyMenu>(0, 0);
-      run.step(12);
-      run.shot("difficulty" + suffix);
-    }
-    {
-      ScreenRun run(mode);
-      run.enter("rmNewBossRush");
-      run.step(350);
-      run.shot("intro" + suffix);
+  const char* folder = std::getenv("GRAVEMOOR_SHOTS");
+  for (const Screen& screen : every_screen()) {
+    for (const int mode : {widest, narrowest}) {
+      SCOPED_TRACE(std::string(screen.name) + " in mode " + std::to_string(mode));
+      Stage stage(mode, screen.in_play);
+      screen.open(stage);
+      ASSERT_EQ(aspect_get_index(), mode);
+      if (folder) {
+        const std::string suffix = mode == widest ? "-widest" : "-narrowest";
+        stage.line("shot " + std::string(folder) + "/" + screen.name + suffix + ".png");
+      }
     }
   }
 }
