@@ -206,8 +206,9 @@ void objEndingCard::on_draw() {
   canvas.font = fntMessage;
   canvas.halign = HAlign::center;
   text_outlined(centre_x, 200, color::black, color::white, card_texts[std::size_t(frame())]);
-  text_outlined(centre_x, 8, color::white, color::black, "Thank you for playing!!");
-  text_outlined(centre_x, 18, color::black, nes_yellow,
+  // Below the touch keys at the top, and above the card.
+  text_outlined(centre_x, touch_keys_bottom, color::white, color::black, "Thank you for playing!!");
+  text_outlined(centre_x, touch_keys_bottom + 10, color::black, nes_yellow,
                 "Clear Time - " + std::to_string(global.hours) + ":" + std::to_string(global.minutes) + ":" +
                     std::to_string(global.seconds));
   canvas.halign = HAlign::left;

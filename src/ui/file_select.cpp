@@ -31,7 +31,7 @@ constexpr int undo_alarm = 0;
 constexpr int undo_frames = 300;
 constexpr int icon_count = 23;
 
-constexpr double row_x = 44;
+constexpr double row_x = touch_pad_right + 18;  // the cursor's picture too clear of the touch pad
 constexpr double first_row_y = 14;
 constexpr double row_step = 32;
 constexpr double detail_x = 112;  // the area and the play time, right of a slot's first line
@@ -161,7 +161,7 @@ void objFileSelect::on_draw() {
                           : 0;
   canvas.sprite(sprItemIcons, picture, row_x - 16, first_row_y + selection * row_step + 8);
 
-  canvas.rich_text_outline(8, 204, color::black, color::white,
+  canvas.rich_text_outline(touch_pad_right, 204, color::black, color::white,
                            input::icon("accept") + " Confirm\n" + input::icon("map") + " Delete File");
   if (deleted) {
     canvas.halign = HAlign::right;

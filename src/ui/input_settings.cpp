@@ -13,6 +13,7 @@
 #include "core/globals.h"
 #include "core/music.h"
 #include "platform/input/verbs.h"
+#include "ui/screen_text.h"
 
 OBJECT_TYPE(parInputSettings);
 OBJECT_TYPE(objInputOptions);
@@ -23,8 +24,8 @@ namespace {
 using input::Binding;
 using input::Profile;
 
-constexpr double text_x = 8;
-constexpr double text_y = 8;
+constexpr double text_x = touch_pad_right;  // clear of the touch pad
+constexpr double text_y = touch_keys_bottom;
 constexpr double hall_left_x = 300;  // right of the longest rows
 constexpr double hall_right_x = 364;
 constexpr const char* marked_row = "\u2666  ";

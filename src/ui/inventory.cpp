@@ -14,6 +14,7 @@
 #include "core/music.h"
 #include "platform/input/verbs.h"
 #include "ui/panel_menus.h"
+#include "ui/screen_text.h"
 
 OBJECT_TYPE(objInventoryMenu);
 OBJECT_TYPE(objWhipMenu);
@@ -73,8 +74,10 @@ constexpr double line_height = 9;
 constexpr int heading_lines = 2;
 constexpr double selector_gap = 11;
 constexpr double selector_drop = 4;  // the arrow's middle below a line's top
+// The marked upgrade's text stands in the middle of the room that the touch pad and buttons leave.
+constexpr double description_x = (touch_pad_right + touch_buttons_left) / 2 - SafeAreaLayout::width / 2;
 constexpr double description_y = 40;
-constexpr int description_wrap = 320;
+constexpr int description_wrap = int(touch_buttons_left - touch_pad_right) - 4;
 constexpr double completion_y = 94;
 
 // ---- The whip menu ----
@@ -187,7 +190,8 @@ void objInventoryMenu::on_draw() {
   canvas.halign = HAlign::center;
   canvas.valign = VAlign::middle;
   canvas.color = nes_yellow;
-  canvas.rich_text(middle.x, middle.y + description_y, description, TextBox{.wrap_width = description_wrap});
+  canvas.rich_text(middle.x + description_x, middle.y + description_y, description,
+                   TextBox{.wrap_width = description_wrap});
   canvas.valign = VAlign::top;
   centred_text(middle.x, middle.y + completion_y, color::black, nes_red, completion);
   layout.end();

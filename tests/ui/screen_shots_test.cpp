@@ -3,6 +3,7 @@
 // none of which may lie over a letter of any screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -79,6 +80,9 @@ struct Screen {
   const char* name;
   bool in_play;
   std::function<void(Stage&)> open;  // brings the screen up and lets it settle
+  // Whether its letters keep clear of the touch controls. Not so the credits, which roll up under every control,
+  // what rises from the world in play, and the bestiary's page, whose lore fills its window.
+  bool clear_of_touch = true;
 };
 
 const std::vector<Screen>& every_screen() {
@@ -134,7 +138,8 @@ const std::vector<Screen>& every_screen() {
        [](Stage& s) {
          s.enter("rmCreditsOptions");
          s.step(900);
-       }},
+       },
+       false},
       {"ending-card", false,
        [](Stage& s) {
          global.hours = 1;
@@ -233,7 +238,8 @@ const std::vector<Screen>& every_screen() {
          s.step(12);
          s.press("accept");
          s.step(20);
-       }},
+       },
+       false},
       {"whip-menu", true,
        [](Stage& s) {
          global.flame_whip = global.ice_whip = true;
@@ -255,7 +261,8 @@ const std::vector<Screen>& every_screen() {
          s.step(260);
          s.line("room tstTerrain 100 192");
          s.step(12);
-       }},
+       },
+       false},
       {"popups", true,
        [](Stage& s) {
          s.line("room tstSave 100 176");
@@ -264,17 +271,20 @@ const std::vector<Screen>& every_screen() {
          global.hearts = 15;
          s.press("subweapon");
          s.step(4);
-       }},
+       },
+       false},
       {"save-popup", true,
        [](Stage& s) {
          s.line("room tstSave 200 176");
          s.step(12);
-       }},
+       },
+       false},
       {"trader", true,
        [](Stage& s) {
          s.line("room tstShop 160 192");
          s.step(20);
-       }},
+       },
+       false},
       {"shop", true,
        [](Stage& s) {
          global.gold = 777;
@@ -282,6 +292,8 @@ const std::vector<Screen>& every_screen() {
          s.step(5);
          s.press("attack");
          s.step(80);
+         s.world().first<objSalesMenu>()->selection = 18;  // the longest text
+         s.step();
        }},
       {"cards", true,
        [](Stage& s) {
@@ -294,6 +306,69 @@ const std::vector<Screen>& every_screen() {
        }},
   };
   return screens;
+}
+
+// Every font drawn blank while it lives: the frame then shows everything but its letters.
+class BlankFonts {
+ public:
+  BlankFonts() {
+    for (const Font font : {fntCritical, fntHUD, fntMessage}) {
+      auto& glyphs = const_cast<FontData&>(*font).glyphs;
+      kept_.push_back(glyphs);
+      for (Glyph& glyph : glyphs) std::ranges::fill(glyph.pixels, 0);
+    }
+  }
+  ~BlankFonts() {
+    std::size_t index = 0;
+    for (const Font font : {fntCritical, fntHUD, fntMessage}) const_cast<FontData&>(*font).glyphs = kept_[index++];
+  }
+  BlankFonts(const BlankFonts&) = delete;
+  BlankFonts& operator=(const BlankFonts&) = delete;
+
+ private:
+  std::vector<std::vector<Glyph>> kept_;
+};
+
+// The pixels of the frame's letters: those that go when the fonts are blank, and that hold still over the frames
+// around, so that nothing moving is taken for a letter.
+std::vector<bool> letter_pixels(Stage& stage) {
+  stage.step();
+  const Surface first = stage.game().game_surface();
+  stage.step();
+  const Surface second = stage.game().game_surface();
+  Surface blank;
+  {
+    const BlankFonts fonts;
+    stage.step();
+    blank = stage.game().game_surface();
+  }
+  stage.step();
+  const Surface& last = stage.game().game_surface();
+  std::vector<bool> letters(first.pixels.size(), false);
+  for (const Surface* other : {&second, const_cast<const Surface*>(&blank), &last}) {
+    if (other->pixels.size() != letters.size()) return letters;
+  }
+  for (std::size_t pixel = 0; pixel < letters.size(); ++pixel) {
+    const std::uint32_t shown = second.pixels[pixel];
+    letters[pixel] = first.pixels[pixel] == shown && last.pixels[pixel] == shown && blank.pixels[pixel] != shown;
+  }
+  return letters;
+}
+
+// Which drawn control lies over a point of the GUI layer, or none.
+const char* control_at(const TouchLayout& l, double x, double y) {
+  const auto within = [&](Vec centre, double radius) {
+    return (x - centre.x) * (x - centre.x) + (y - centre.y) * (y - centre.y) <= radius * radius;
+  };
+  const auto inside = [&](Rect area) { return x >= area.x && x < area.right() && y >= area.y && y < area.bottom(); };
+  if (within(l.dpad_centre, l.dpad_size / 2)) return "the pad";
+  const double radius = l.button_size / 2;
+  if (within(l.a, radius) || within(l.b, radius) || within(l.x, radius) || within(l.y, radius) || within(l.r, radius) ||
+      within(l.l, radius)) {
+    return "a button";
+  }
+  if (inside(l.map_area()) || inside(l.pause_area())) return "a key at the top";
+  return nullptr;
 }
 
 constexpr int widest = 0;
@@ -310,6 +385,39 @@ TEST(ScreenShots, EveryScreenInTheWidestAndNarrowestModes) {
       if (folder) {
         const std::string suffix = mode == widest ? "-widest" : "-narrowest";
         stage.line("shot " + std::string(folder) + "/" + screen.name + suffix + ".png");
+      }
+    }
+  }
+}
+
+// In the widest mode, where the safe area's sides lie beside the pad and the buttons, no letter of a screen lies
+// under an on-screen control. In the others the pad and the buttons stand over the lower half of the safe area.
+TEST(ScreenShots, NoLetterOfAnyScreenLiesUnderTheTouchControls) {
+  const char* folder = std::getenv("GRAVEMOOR_SHOTS");
+  for (const Screen& screen : every_screen()) {
+    if (!screen.clear_of_touch) continue;
+    for (const int mode : {widest}) {
+      SCOPED_TRACE(std::string(screen.name) + " in mode " + std::to_string(mode));
+      Stage stage(mode, screen.in_play);
+      screen.open(stage);
+      stage.touch();
+      const std::vector<bool> letters = letter_pixels(stage);
+      const Surface& surface = stage.game().game_surface();
+      const TouchLayout layout = touch_layout_for(surface.width, surface.height);
+      int covered = 0;
+      std::string first;
+      for (int y = 0; y < surface.height; ++y) {
+        for (int x = 0; x < surface.width; ++x) {
+          if (!letters[std::size_t(y * surface.width + x)]) continue;
+          const char* control = control_at(layout, x + 0.5, y + 0.5);
+          if (!control) continue;
+          if (covered++ == 0)
+            first = std::string(control) + " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        }
+      }
+      EXPECT_EQ(covered, 0) << "letter pixels under the controls, the first under " << first;
+      if (folder) {
+        stage.line("shot " + std::string(folder) + "/touch-" + screen.name + "-mode" + std::to_string(mode) + ".png");
       }
     }
   }
