@@ -4,6 +4,7 @@
 #include "assets/sounds.h"
 #include "assets/sprites/effects/effects.h"
 #include "assets/sprites/ui/panels.h"
+#include "core/display/screen.h"
 #include "core/display/shutters.h"
 #include "core/globals.h"
 #include "core/music.h"
@@ -25,7 +26,7 @@ constexpr int close_alarm = 0;
 constexpr double growth = 0.1;
 constexpr double tolerance = 0.00001;  // ten steps of 0.1 count as 1
 constexpr double panel_drop = 112;     // the panel's middle below the view's top
-constexpr double record_drop = 64;
+constexpr double record_drop = 62;     // the record's last line stands on the panel's top edge
 constexpr int veil_frame = 3;
 constexpr double menu_depth = -999999;
 constexpr double difficulty_depth = -9999;
@@ -42,6 +43,9 @@ const PanelKind difficulty_kind{
     "-Difficulty-\n", {"Normal", "Hard", "Nightmare"}, false, false, false, 0, 16, true, false, difficulty_depth};
 
 void release_pause_picture() { global.screen_sprite = {}; }
+
+// The view is drawn larger than the surface shows it: a one-screen room in a mode narrower than it.
+bool view_shown_shrunk() { return World::current().view.width > screen().game_surface.width; }
 
 // A pause menu opened again by a screen that came from it, with that screen's row marked.
 void reopen_pause(double at_x, double at_y, int row) {
@@ -138,15 +142,22 @@ void parPanelMenu::on_draw() {
   if (kind.veil) {
     canvas.sprite_tiled_area(sprSpriteShutters, veil_frame, 0, 0, xview, yview, xview + wview - 1, yview + hview - 1);
   }
-  const double middle_x = xview + wview / 2;
-  const double middle_y = yview + panel_drop;
+  if (!view_shown_shrunk()) draw_panel(xview + wview / 2, yview);
+}
+
+void parPanelMenu::on_draw_gui_end() {
+  if (view_shown_shrunk()) draw_panel(screen().gui_layer.width / 2.0, 0);
+}
+
+void parPanelMenu::draw_panel(double middle_x, double top) {
+  const double middle_y = top + panel_drop;
   canvas.sprite(sprPauseMenu, 0, middle_x, middle_y, Look{.scale_x = menu_width});
   if (!full()) return;
   canvas.font = fntMessage;
   canvas.halign = HAlign::center;
   canvas.valign = VAlign::top;
   canvas.rich_text_outline(middle_x, middle_y - kind.text_rise, color::white, color::black, menu_string);
-  draw_extra();
+  draw_extra(middle_x, top);
   canvas.halign = HAlign::left;
   canvas.valign = VAlign::top;
 }
@@ -183,8 +194,10 @@ void objPauseMenuBossRush::chosen() {
   }
 }
 
-void objPauseMenuBossRush::draw_extra() {
-  canvas.rich_text_outline(xview + wview / 2, yview + record_drop, color::white, nes_red, record_string);
+void objPauseMenuBossRush::draw_extra(double middle_x, double top) {
+  canvas.valign = VAlign::bottom;
+  canvas.rich_text_outline(middle_x, top + record_drop, color::white, nes_red, record_string);
+  canvas.valign = VAlign::top;
 }
 
 // ---- The quit question ----

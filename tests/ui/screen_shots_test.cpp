@@ -68,9 +68,9 @@ class Stage {
   std::unique_ptr<ScreenRun> rooms_;
 };
 
-// From play to the pause menu, and down to a row of it.
+// From play in a one-screen room to the pause menu, and down to a row of it.
 void pause_at(Stage& stage, int row) {
-  stage.line("room tstDoorsWide 200 192");
+  stage.line("room tstDoorsSmall 200 192");
   stage.step(5);
   stage.press("pause");
   for (int move = 0; move < row; ++move) stage.press("down");
@@ -178,6 +178,8 @@ const std::vector<Screen>& every_screen() {
        }},
       {"difficulty", true,
        [](Stage& s) {
+         s.line("room tstDoorsSmall 200 192");
+         s.step(5);
          s.world().create<objDifficultyMenu>(0, 0);
          s.step(12);
        }},
@@ -189,6 +191,7 @@ const std::vector<Screen>& every_screen() {
       {"pause-boss-rush", true,
        [](Stage& s) {
          global.boss_rush = true;
+         global.gallery["record"] = "00:41:07\n$1250";
          pause_at(s, 0);
          s.step(12);
        }},
