@@ -89,6 +89,7 @@ void restore(std::string_view verb, const std::array<Binding, input::profile_cou
 parInputSettings::parInputSettings(const InputScreenKind& screen) : kind(screen) {}
 
 void parInputSettings::on_create() {
+  depth = letters_depth;
   rebinding_verb.clear();
   menu_selection = 0;
   world().create<objFadeInShutter>(0, 0);
@@ -154,12 +155,24 @@ std::string parInputSettings::screen_text() const {
 
 void parInputSettings::on_draw() {
   canvas.sprite(sprInputPanel, 0, 0, 0);
+  // Where the letters are drawn at their own size, the hall would stand behind them.
+  if (view_shown_shrunk()) return;
   draw_settings_hall(hall_left_x, hall_right_x);
+  draw_text(text_x, text_y);
+}
+
+void parInputSettings::on_draw_gui_end() {
+  if (!view_shown_shrunk()) return;
+  const Vec at = gui_point(text_x, text_y);
+  draw_text(at.x, at.y);
+}
+
+void parInputSettings::draw_text(double x, double y) const {
   canvas.font = fntMessage;
   canvas.halign = HAlign::left;
   canvas.valign = VAlign::top;
   canvas.color = color::white;
-  canvas.rich_text(text_x, text_y, screen_text());
+  canvas.rich_text(x, y, screen_text());
 }
 
 // ---- The game input settings ----

@@ -4,7 +4,6 @@
 #include "assets/sounds.h"
 #include "assets/sprites/effects/effects.h"
 #include "assets/sprites/ui/panels.h"
-#include "core/display/screen.h"
 #include "core/display/shutters.h"
 #include "core/globals.h"
 #include "core/music.h"
@@ -43,9 +42,6 @@ const PanelKind difficulty_kind{
     "-Difficulty-\n", {"Normal", "Hard", "Nightmare"}, false, false, false, 0, 16, true, false, difficulty_depth};
 
 void release_pause_picture() { global.screen_sprite = {}; }
-
-// The view is drawn larger than the surface shows it: a one-screen room in a mode narrower than it.
-bool view_shown_shrunk() { return World::current().view.width > screen().game_surface.width; }
 
 // A pause menu opened again by a screen that came from it, with that screen's row marked.
 void reopen_pause(double at_x, double at_y, int row) {
@@ -146,7 +142,7 @@ void parPanelMenu::on_draw() {
 }
 
 void parPanelMenu::on_draw_gui_end() {
-  if (view_shown_shrunk()) draw_panel(screen().gui_layer.width / 2.0, 0);
+  if (view_shown_shrunk()) draw_panel(gui_middle_x(), 0);
 }
 
 void parPanelMenu::draw_panel(double middle_x, double top) {
