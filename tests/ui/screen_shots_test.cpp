@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -53,6 +54,13 @@ class Stage {
   void step(int frames = 1) { play_ ? play_->step(frames) : rooms_->step(frames); }
   void press(const std::string& verbs) { play_ ? play_->press(verbs) : rooms_->press(words(verbs)); }
 
+  // The on-screen controls put away, as after a key was pressed.
+  void keys() {
+    input_controller_object* controller = input_controller();
+    ASSERT_NE(controller, nullptr);
+    controller->touch_controls_put_away = true;
+    controller->touch_controls_set_active(controller->touch_controls_active);
+  }
   // The on-screen controls shown, as after a finger touched the screen.
   void touch() {
     input_controller_object* controller = input_controller();
@@ -107,7 +115,7 @@ const std::vector<Screen>& every_screen() {
          s.press("down");
          s.press("down");
          s.press("map");  // a delete mark pending: the undo prompt shows
-         s.step(20);
+         s.step(60);      // and the shake is over
        }},
       {"options", false,
        [](Stage& s) {
@@ -332,28 +340,40 @@ class BlankFonts {
   std::vector<std::vector<Glyph>> kept_;
 };
 
+// What a frame shows: the room as drawn, or the whole picture with the GUI layer over it.
+enum class Shown { room, picture };
+
+const Surface& shown(Stage& stage, Shown what) {
+  return what == Shown::room ? stage.game().game_surface() : stage.game().picture();
+}
+
 // The pixels of the frame's letters: those that go when the fonts are blank, and that hold still over the frames
 // around, so that nothing moving is taken for a letter.
-std::vector<bool> letter_pixels(Stage& stage) {
+std::vector<bool> letter_pixels(Stage& stage, Shown what = Shown::room) {
   stage.step();
-  const Surface first = stage.game().game_surface();
+  const Surface first = shown(stage, what);
   stage.step();
-  const Surface second = stage.game().game_surface();
+  const Surface second = shown(stage, what);
   Surface blank;
+  Surface blank_again;
   {
     const BlankFonts fonts;
     stage.step();
-    blank = stage.game().game_surface();
+    blank = shown(stage, what);
+    stage.step();
+    blank_again = shown(stage, what);
   }
   stage.step();
-  const Surface& last = stage.game().game_surface();
+  const Surface& last = shown(stage, what);
   std::vector<bool> letters(first.pixels.size(), false);
-  for (const Surface* other : {&second, const_cast<const Surface*>(&blank), &last}) {
+  for (const Surface* other : {&second, &last}) {
     if (other->pixels.size() != letters.size()) return letters;
   }
+  if (blank.pixels.size() != letters.size() || blank_again.pixels.size() != letters.size()) return letters;
   for (std::size_t pixel = 0; pixel < letters.size(); ++pixel) {
-    const std::uint32_t shown = second.pixels[pixel];
-    letters[pixel] = first.pixels[pixel] == shown && last.pixels[pixel] == shown && blank.pixels[pixel] != shown;
+    const std::uint32_t kept = second.pixels[pixel];
+    letters[pixel] = first.pixels[pixel] == kept && last.pixels[pixel] == kept &&
+                     blank.pixels[pixel] == blank_again.pixels[pixel] && blank.pixels[pixel] != kept;
   }
   return letters;
 }
@@ -375,6 +395,7 @@ const char* control_at(const TouchLayout& l, double x, double y) {
 }
 
 constexpr int widest = 0;
+constexpr int reference = 1;
 constexpr int narrowest = 4;
 
 TEST(ScreenShots, EveryScreenInTheWidestAndNarrowestModes) {
@@ -423,6 +444,29 @@ TEST(ScreenShots, NoLetterOfAnyScreenLiesUnderTheTouchControls) {
         stage.line("shot " + std::string(folder) + "/touch-" + screen.name + "-mode" + std::to_string(mode) + ".png");
       }
     }
+  }
+}
+
+// The narrow modes show a one-screen room shrunk; the screens whose letters fit the picture letter it at their own
+// size: nearly as many letter pixels as the reference mode shows (fewer only where their outlines fall on the black
+// bars), where shrunk letters would show about a third as many.
+TEST(ScreenShots, InTheNarrowestModeTheScreensThatFitAreLetteredAtTheirOwnSize) {
+  for (const char* name : {"title", "file-select", "options", "game-input", "menu-input", "difficulty", "pause",
+                           "pause-boss-rush", "quit", "message-box"}) {
+    const auto screen =
+        std::ranges::find_if(every_screen(), [&](const Screen& s) { return s.name == std::string(name); });
+    ASSERT_NE(screen, every_screen().end()) << name;
+    std::array<int, 2> counted{};
+    for (const int mode : {reference, narrowest}) {
+      SCOPED_TRACE(std::string(name) + " in mode " + std::to_string(mode));
+      Stage stage(mode, screen->in_play);
+      screen->open(stage);
+      stage.keys();
+      const std::vector<bool> letters = letter_pixels(stage, Shown::picture);
+      counted[mode == reference ? 0 : 1] = int(std::ranges::count(letters, true));
+    }
+    EXPECT_GT(counted[0], 100) << name;
+    EXPECT_GE(counted[1], counted[0] * 6 / 10) << name;
   }
 }
 
