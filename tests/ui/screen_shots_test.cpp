@@ -84,6 +84,17 @@ void pause_at(Stage& stage, int row) {
   for (int move = 0; move < row; ++move) stage.press("down");
 }
 
+// From play into the bestiary, one screen deeper for each accept: the chooser, the enemies' list, the first page.
+// The first kind has been killed twice.
+void into_bestiary(Stage& stage, int accepts) {
+  global.savedata[bestiary_key(0)] = 2;
+  pause_at(stage, 3);
+  for (int press = 0; press < accepts; ++press) {
+    stage.press("accept");
+    stage.step(20);
+  }
+}
+
 struct Screen {
   const char* name;
   bool in_play;
@@ -92,6 +103,16 @@ struct Screen {
   // what rises from the world in play, and the bestiary's page, whose lore fills its window.
   bool clear_of_touch = true;
 };
+
+// A screen in a room of its own, entered and given some frames.
+Screen room_screen(const char* name, const char* room, int frames, bool clear_of_touch = true) {
+  return {name, false,
+          [room, frames](Stage& s) {
+            s.enter(room);
+            s.step(frames);
+          },
+          clear_of_touch};
+}
 
 const std::vector<Screen>& every_screen() {
   static const std::vector<Screen> screens{
@@ -117,37 +138,12 @@ const std::vector<Screen>& every_screen() {
          s.press("map");  // a delete mark pending: the undo prompt shows
          s.step(60);      // and the shake is over
        }},
-      {"options", false,
-       [](Stage& s) {
-         s.enter("rmOptions");
-         s.step(40);
-       }},
-      {"game-input", false,
-       [](Stage& s) {
-         s.enter("rmControlOptions");
-         s.step(40);
-       }},
-      {"menu-input", false,
-       [](Stage& s) {
-         s.enter("rmMenuOptions");
-         s.step(40);
-       }},
-      {"intro", false,
-       [](Stage& s) {
-         s.enter("rmNewBossRush");
-         s.step(350);
-       }},
-      {"ending-castle", false,
-       [](Stage& s) {
-         s.enter("rmEnding");
-         s.step(300);
-       }},
-      {"credits", false,
-       [](Stage& s) {
-         s.enter("rmCreditsOptions");
-         s.step(900);
-       },
-       false},
+      room_screen("options", "rmOptions", 40),
+      room_screen("game-input", "rmControlOptions", 40),
+      room_screen("menu-input", "rmMenuOptions", 40),
+      room_screen("intro", "rmNewBossRush", 350),
+      room_screen("ending-castle", "rmEnding", 300),
+      room_screen("credits", "rmCreditsOptions", 900, false),
       {"ending-card", false,
        [](Stage& s) {
          global.hours = 1;
@@ -179,11 +175,7 @@ const std::vector<Screen>& every_screen() {
          s.enter("rmBossRushEnding");
          s.step(200);
        }},
-      {"boss-rush-unlocked", false,
-       [](Stage& s) {
-         s.enter("rmBossRushUnlocked");
-         s.step(120);
-       }},
+      room_screen("boss-rush-unlocked", "rmBossRushUnlocked", 120),
       {"difficulty", true,
        [](Stage& s) {
          s.line("room tstDoorsSmall 200 192");
@@ -224,33 +216,9 @@ const std::vector<Screen>& every_screen() {
          s.press("accept");
          s.step(20);
        }},
-      {"bestiary-chooser", true,
-       [](Stage& s) {
-         pause_at(s, 3);
-         s.press("accept");
-         s.step(20);
-       }},
-      {"bestiary-list", true,
-       [](Stage& s) {
-         global.savedata[bestiary_key(0)] = 2;
-         pause_at(s, 3);
-         s.press("accept");
-         s.step(12);
-         s.press("accept");
-         s.step(40);
-       }},
-      {"bestiary-entry", true,
-       [](Stage& s) {
-         global.savedata[bestiary_key(0)] = 2;
-         pause_at(s, 3);
-         s.press("accept");
-         s.step(12);
-         s.press("accept");
-         s.step(12);
-         s.press("accept");
-         s.step(20);
-       },
-       false},
+      {"bestiary-chooser", true, [](Stage& s) { into_bestiary(s, 1); }},
+      {"bestiary-list", true, [](Stage& s) { into_bestiary(s, 2); }},
+      {"bestiary-entry", true, [](Stage& s) { into_bestiary(s, 3); }, false},
       {"whip-menu", true,
        [](Stage& s) {
          global.flame_whip = global.ice_whip = true;
