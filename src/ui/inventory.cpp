@@ -8,6 +8,7 @@
 #include "assets/sprites/screens/inventory.h"
 #include "assets/sprites/ui/panels.h"
 #include "core/display/aspect.h"
+#include "core/display/screen.h"
 #include "core/display/shutters.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -87,6 +88,7 @@ constexpr int close_frames = 60;
 constexpr double icon_distance = 32;
 constexpr double name_rise = 72;
 constexpr double prompt_drop = 82;
+constexpr int prompt_margin = 4;
 constexpr int blink_every = 4;
 constexpr double rumble_strength = 0.5;
 constexpr int rumble_frames = 5;
@@ -250,11 +252,29 @@ void objWhipMenu::on_room_end() { world().activate_all(); }
 void objWhipMenu::on_draw() {
   depth = screen_depth;
   draw_frozen_frame(*this, picture);
-  const Vec middle = layout.begin(*this);
+  ++counter;
+  if (narrow_picture()) return;
+  draw_menu(layout.begin(*this), 0);
+  layout.end();
+}
+
+void objWhipMenu::on_draw_gui_end() {
+  if (!narrow_picture()) return;
+  const Surface& gui = screen().gui_layer;
+  draw_menu({gui.width / 2.0, gui.height / 2.0}, gui.width - 2 * prompt_margin);
+}
+
+void objWhipMenu::draw_menu(Vec middle, int prompt_wrap) {
   canvas.font = fntHUD;
   canvas.valign = VAlign::top;
-  centred_text(middle.x, middle.y + prompt_drop, color::black, color::white,
-               "Press a direction to choose a whip\n or press " + input::icon("swap") + " to cancel selection. ");
+  canvas.halign = HAlign::center;
+  const std::string prompt =
+      "Press a direction to choose a whip\n or press " + input::icon("swap") + " to cancel selection. ";
+  const TextBox box{.wrap_width = prompt_wrap};
+  // Lifted, when wrapped to more lines, so that its last stays on the screen.
+  const double lowest = middle.y + SafeAreaLayout::height / 2 - prompt_margin - canvas.text_height(prompt, box);
+  canvas.rich_text_outline(middle.x, std::min(middle.y + prompt_drop, lowest), color::black, color::white, prompt, box);
+  canvas.halign = HAlign::left;
   canvas.sprite(sprWhipMenu, 0, middle.x, middle.y);
   const auto icon = [&](bool owned, int frame, Vec place) {
     canvas.sprite(sprWhipMenuAssets, owned ? frame : int(ICON_LOCKED), middle.x + place.x, middle.y + place.y);
@@ -263,12 +283,10 @@ void objWhipMenu::on_draw() {
   icon(global.flame_whip, ICON_FLAME, faces[whip_flame].place);
   icon(global.ice_whip, ICON_FROST, faces[whip_frost].place);
   icon(global.thunder_whip, ICON_THUNDER, faces[whip_thunder].place);
-  ++counter;
   const int kind = std::clamp(global.current_whip, 0, int(faces.size()) - 1);
   const WhipFace& face = faces[kind];
   if (!selected || counter % blink_every != 0) {
     canvas.sprite(sprWhipMenuAssets, HIGHLIGHT_LEATHER + kind, middle.x + face.place.x, middle.y + face.place.y);
   }
   centred_text(middle.x, middle.y - name_rise, color::black, ink_colour(*this, face.ink), face.name);
-  layout.end();
 }

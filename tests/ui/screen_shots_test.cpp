@@ -420,7 +420,7 @@ TEST(ScreenShots, NoLetterOfAnyScreenLiesUnderTheTouchControls) {
 // bars), where shrunk letters would show about a third as many.
 TEST(ScreenShots, InTheNarrowestModeTheScreensThatFitAreLetteredAtTheirOwnSize) {
   for (const char* name : {"title", "file-select", "options", "game-input", "menu-input", "difficulty", "pause",
-                           "pause-boss-rush", "quit", "message-box"}) {
+                           "pause-boss-rush", "quit", "message-box", "whip-menu"}) {
     const auto screen =
         std::ranges::find_if(every_screen(), [&](const Screen& s) { return s.name == std::string(name); });
     ASSERT_NE(screen, every_screen().end()) << name;
