@@ -25,7 +25,7 @@ constexpr int close_alarm = 0;
 constexpr double growth = 0.1;
 constexpr double tolerance = 0.00001;  // ten steps of 0.1 count as 1
 constexpr double panel_drop = 112;     // the panel's middle below the view's top
-constexpr double record_drop = 62;     // the record's last line stands on the panel's top edge
+constexpr double record_drop = 64;
 constexpr int veil_frame = 3;
 constexpr double menu_depth = -999999;
 constexpr double difficulty_depth = -9999;
@@ -190,6 +190,7 @@ void objPauseMenuBossRush::chosen() {
   }
 }
 
+// The record stands over the panel, its last line ending where the panel begins, clear of the iron edge.
 void objPauseMenuBossRush::draw_extra(double middle_x, double top) {
   canvas.valign = VAlign::bottom;
   canvas.rich_text_outline(middle_x, top + record_drop, color::white, nes_red, record_string);
