@@ -61,27 +61,9 @@ void objAreaDoor::on_create() {
   }
 }
 
-// The leaf feels the hero coming a little before he reaches it, on the side he comes from, so that it stands open
-// as he walks through it; not through a wall or a shut gate between them, and only its own frame is tested against
-// the walls.
 void objAreaDoor::on_step() {
-  constexpr int feels_ahead = 40;
-  const Box leaf = bounds();
-  Box near = leaf;
-  if (image_xscale > 0) {
-    near.left -= feels_ahead;
-  } else {
-    near.right += feels_ahead;
-  }
-  const parPlayer* hero = nullptr;
-  for (const parPlayer* one : world().all_of<parPlayer>()) {
-    if (one->bounds().overlaps(near)) hero = one;
-  }
+  const auto* hero = static_cast<const parPlayer*>(world().instance_at(*this, x, y, parPlayer::info()));
   if (!hero || sprite_index == sprAreaDoorClose || hero->facing != image_xscale) return;
-  const Box him = hero->bounds();
-  const Box between = image_xscale > 0 ? Box{him.right + 1, leaf.top, leaf.left - 1, leaf.bottom}
-                                       : Box{leaf.right + 1, leaf.top, him.left - 1, leaf.bottom};
-  if (!between.empty() && world().rectangle_meeting(between, parSolid::info())) return;
   if (world().meeting(*this, x, y, parSolid::info())) return;
   sprite_index = sprAreaDoor;
   image_speed = 1;

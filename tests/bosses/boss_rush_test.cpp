@@ -296,41 +296,6 @@ TEST_F(BossRushTest, TheLastRestLaysOutItsThreeRoastsOnlyForAHeroWornDownToFiveL
   }
 }
 
-// The leaf by the exit feels him coming and is seen to stand open, not just to start, before he walks through it.
-TEST_F(BossRushTest, TheDoorLeafStandsOpenBeforeTheHeroWalksThroughIt) {
-  run("game rush");
-  run("room bosRestStop5 300 112");
-  const Ref<objAreaDoor> leaf = world().first<objAreaDoor>();
-  ASSERT_TRUE(leaf);
-  EXPECT_EQ(leaf->image_index, 0);
-  int open_frames = 0;
-  run("hold right");
-  ASSERT_TRUE(until(
-      [&] {
-        if (leaf && leaf->sprite_index == sprAreaDoor && leaf->image_index >= 4) ++open_frames;
-        return room() == "bosGranfalloon";
-      },
-      300));
-  run("hold");
-  EXPECT_GE(open_frames, 15);
-}
-
-// A gate shut between him and the exit keeps the leaf shut, however close he presses.
-TEST_F(BossRushTest, TheDoorLeafStaysShutBehindAShutGate) {
-  run("game rush");
-  run("room bosRestStop5 300 112");
-  run("spawn objGate 352 80");
-  step(30);
-  const Ref<objAreaDoor> leaf = world().first<objAreaDoor>();
-  ASSERT_TRUE(leaf);
-  run("hold right");
-  step(60);
-  run("hold");
-  EXPECT_GT(hero().x, 330);  // up against the gate, within the leaf's feel
-  EXPECT_EQ(room(), "bosRestStop5");
-  EXPECT_EQ(leaf->image_index, 0);
-}
-
 // ---- The clear screen ----
 
 struct Clear {
