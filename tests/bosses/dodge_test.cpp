@@ -486,6 +486,15 @@ class DodgeTest : public ArenaTest {
     global.hp = global.hp_max;  // he lives on to meet the rest of it
     if (under_attack) ++frames_under_attack;
   }
+  // Up twice and held up there, dashing to and fro, for as long as he is asked.
+  std::string hover() {
+    ++hover_frames;
+    if (hover_frames == 1 || hover_frames == 21) return "";  // let go, to press afresh
+    if (hover_frames < 43) return "jump";
+    if (hover_frames == 43) hover_way = hero().x < 200 ? 1 : -1;
+    const int way = (hover_frames - 43) / 15 % 2 == 0 ? hover_way : -hover_way;
+    return way > 0 ? "right dash" : "left dash";
+  }
   // Facing that one, the whip cracked at it again as soon as the last lash is done.
   std::string lash_at(const GameObject& that) {
     const std::string toward = that.x < hero().x ? "left" : "right";
@@ -545,6 +554,8 @@ class DodgeTest : public ArenaTest {
     boss.counter = 0;
   }
   int hurts = 0;
+  int hover_frames = 0;
+  int hover_way = 1;
   int frame_no = 0;
   bool pressed = false;
   bool was_hurting = false;
@@ -887,29 +898,69 @@ TEST_F(DodgeTest, EveryVolleyOfMorvathIsReadAndDodged) {
           for (int ahead = 1; ahead <= frames; ++ahead) shift.y += 16 * std::cos((ball.counter + 4.0 * ahead) / 16);
           return shift;
         });
+        // The red ones speed up as they go and climb or sink to a height of their own, never lower than the
+        // lowest he has seen them settle at, just over his head as he stands.
+        reader.foresee(objBossMorvath_Red::info(), [](const parEnemy& ball, int frames) {
+          const double way = ball.image_xscale < 0 ? -1 : 1;
+          const double lowest = 161;
+          const double down = ball.yspeed * frames;
+          return Vec{ball.xspeed * frames + 0.1 * way * frames * frames,
+                     ball.yspeed > 0 ? std::min(down, std::max(0.0, lowest - ball.y)) : down};
+        });
+        // The purple ones hunt him, turning toward him as they come, no faster than three pixels a frame.
+        reader.foresee(objBossMorvath_Purple::info(), [this](const parEnemy& ball, int frames) {
+          Vec at{ball.x, ball.y};
+          Vec speed{ball.xspeed, ball.yspeed};
+          for (int ahead = 0; ahead < frames; ++ahead) {
+            at.x += speed.x;
+            at.y += speed.y;
+            const double across = hero().x > at.x ? 1 : -1;
+            const double down = hero().y > at.y ? 1 : -1;
+            if (speed.x * across < 3) speed.x += 0.1 * across;
+            if (speed.y * down < 3) speed.y += 0.1 * down;
+          }
+          return Vec{at.x - ball.x, at.y - ball.y};
+        });
         int volleys = 0;
         int away_for = 0;
+        bool measuring = false;
         for (int frames = 0; frames < 40000 && volleys < each && lord; ++frames) {
           lord->hp = fierce ? 333 : 334;
           if (lord->AI == Lord::APPEAR && lord->counter == 1) {
             lord->choice = kind;
             lord->fireball = Lord::kind(kind);
           }
-          if (lord->AI == Lord::FADE && lord->counter == 1) ++volleys;
+          // The walk in leaves him under the lord's first volley, so the count begins as the lord first vanishes.
+          if (lord->AI == Lord::VANISHED) measuring = true;
+          if (measuring && lord->AI == Lord::FADE && lord->counter == 1) ++volleys;
           // He knows the beat: so long after the lord has faded he stands on the floor again, somewhere.
           away_for = lord->AI == Lord::VANISHED ? away_for + 1 : 0;
           if (away_for > 0) reader.expect({23, 120, 376, 191}, (fierce ? 61 : 121) - away_for);
-          const double home = lord->AI == Lord::VANISHED ? 200 : (lord->x < 200 ? 330 : 60);
+          // While the lord is away he makes for the pocket under the walled-up doorway, where the lord never stands;
+          // against the red stream and the hunting purple ones he keeps to it, ducking under the one and meeting
+          // the other from one side.
+          const double pocket = 384;
+          const bool away = lord->AI == Lord::VANISHED || lord->AI == Lord::FADE;
+          double home = away || kind == Lord::RED || kind == Lord::PURPLE ? pocket : (lord->x < 200 ? 330 : 60);
           const auto threats = all_of({objBossMorvath_Red::info(), objBossMorvath_Orange::info(),
                                        objBossMorvath_Yellow::info(), objBossMorvath_Green::info(),
                                        objBossMorvath_Blue::info(), objBossMorvath_Purple::info(), Lord::info()});
           std::string move = reader.move(hero(), threats, home, 3);
+          // The orange and blue streams fill the height he stands in, the whole room across: he goes up over them
+          // as they come and stays up until the last has passed.
+          const TypeRef streaming = Lord::kind(kind);
+          if ((kind == Lord::ORANGE || kind == Lord::BLUE) &&
+              ((lord->AI == Lord::SHOOT && lord->counter > 5) || (hover_frames > 0 && exists(streaming)))) {
+            move = hover();
+          } else {
+            hover_frames = 0;
+          }
           // The yellow stream is aimed at him and comes on in a line: he stands and lashes it down as it comes.
           if (kind == Lord::YELLOW && (lord->AI == Lord::SHOOT || exists(objBossMorvath_Yellow::info()))) {
             const GameObject* coming = nearest(objBossMorvath_Yellow::info());
             move = lash_at(coming ? *coming : *lord);
           }
-          frame(true, move);
+          frame(measuring, move);
         }
         EXPECT_GE(volleys, each);
         EXPECT_EQ(hurts, 0) << "over " << frames_under_attack << " frames";
