@@ -139,6 +139,7 @@ constexpr double sticks = 1.5;             // the plan already begun is kept on 
 constexpr double most_turn = 0.4;          // the change of speed a frame he expects of a shot, at most
 constexpr double most_leap = 24;           // a move in one frame beyond this is a thing come out of nowhere
 constexpr double margin = 2;               // pixels he leaves between himself and a shot, to be sure
+constexpr double dash_effort = 3;
 constexpr double homeward = 0.1;           // clearance given up for each pixel nearer home
 }  // namespace reading
 
@@ -273,6 +274,7 @@ double Reader::score(const Body& start, const Plan& plan, const std::vector<Seen
 }
 
 std::vector<Reader::Plan> Reader::plans() const {
+  using reading::dash_effort;
   std::vector<Plan> all;
   for (const int dir : {0, -1, 1}) {
     all.push_back({[dir](int) { return Input{.dir = dir}; }, dir == 0 ? 0.0 : 0.1});
@@ -289,18 +291,19 @@ std::vector<Reader::Plan> Reader::plans() const {
       all.push_back({[dir, again](int t) { return Input{.dir = dir, .jump = t < again - 1 || t >= again}; }, 1.5});
     }
     if (dash_ && dir != 0) {
-      all.push_back({[dir](int) { return Input{.dir = dir, .dash = true}; }, 1.5});
+      // A dash is his for half a second once begun, whatever comes: he keeps it for need.
+      all.push_back({[dir](int) { return Input{.dir = dir, .dash = true}; }, dash_effort});
       // Up, then on along the top of the jump.
-      all.push_back({[dir](int t) { return Input{.dir = dir, .jump = t < 20, .dash = t >= 18}; }, 2});
+      all.push_back({[dir](int t) { return Input{.dir = dir, .jump = t < 20, .dash = t >= 18}; }, dash_effort});
       // Up twice and then held up there, dashing to and fro, for as long as need be.
       all.push_back({[dir](int t) {
                        const bool up = t < 20 || (t >= 21 && t < 42);
                        const int way = t < 40 ? 0 : ((t - 40) / 15 % 2 == 0 ? dir : -dir);
                        return Input{.dir = way, .jump = up, .dash = t >= 40};
                      },
-                     2.5});
+                     dash_effort});
       // Held where he is, dashing to and fro.
-      all.push_back({[dir](int t) { return Input{.dir = t / 15 % 2 == 0 ? dir : -dir, .dash = true}; }, 2.5});
+      all.push_back({[dir](int t) { return Input{.dir = t / 15 % 2 == 0 ? dir : -dir, .dash = true}; }, dash_effort});
     }
   }
   all.push_back({[](int) { return Input{.down = true}; }, 0.3});
@@ -488,12 +491,24 @@ class DodgeTest : public ArenaTest {
   }
   // Up twice and held up there, dashing to and fro, for as long as he is asked.
   std::string hover() {
-    ++hover_frames;
-    if (hover_frames == 1 || hover_frames == 21) return "";  // let go, to press afresh
-    if (hover_frames < 43) return "jump";
-    if (hover_frames == 43) hover_way = hero().x < 200 ? 1 : -1;
-    const int way = (hover_frames - 43) / 15 % 2 == 0 ? hover_way : -hover_way;
-    return way > 0 ? "right dash" : "left dash";
+    parPlayer& him = hero();
+    if (hover_frames++ == 0) hover_turn = -1;
+    if (him.on_ground()) hover_turn = -1;
+    if (him.attacking || (him.dashing && hover_turn < 0)) return "";  // what he is doing must end first
+    const bool at_top = !him.on_ground() && him.yspeed > -0.6;
+    if (hover_turn < 0 && !him.on_ground() && him.dubble_jumped && him.y > 100) return "";  // down first
+    if (hover_turn < 0 && at_top && him.dubble_jumped) {
+      hover_turn = 0;
+      hover_way = him.x < 200 ? 1 : -1;
+    }
+    if (hover_turn >= 0) {
+      const int way = hover_turn++ / 15 % 2 == 0 ? hover_way : -hover_way;
+      return way > 0 ? "right dash" : "left dash";
+    }
+    // A jump pressed afresh from the floor and again at its top, each held.
+    const bool press = (him.on_ground() && him.yspeed >= 0) || (at_top && !him.dubble_jumped);
+    hover_jump = press ? !hover_jump : true;
+    return hover_jump ? "jump" : "";
   }
   // Facing that one, the whip cracked at it again as soon as the last lash is done.
   std::string lash_at(const GameObject& that) {
@@ -555,7 +570,9 @@ class DodgeTest : public ArenaTest {
   }
   int hurts = 0;
   int hover_frames = 0;
+  int hover_turn = -1;
   int hover_way = 1;
+  bool hover_jump = false;
   int frame_no = 0;
   bool pressed = false;
   bool was_hurting = false;
@@ -771,7 +788,8 @@ TEST_F(DodgeTest, TheReapersScytheIsLashedAway) {
     }
     EXPECT_GE(throws, least);
     EXPECT_EQ(hurts, 0) << "over " << frames_under_attack << " frames near the scythe";
-    if (HasFailure()) return;
+    if (std::getenv("DODGE_ALL")) std::printf("CASE %s hurts %d over %d\n", ::testing::UnitTest::GetInstance()->current_test_info()->name(), hurts, frames_under_attack);
+    if (HasFailure() && !std::getenv("DODGE_ALL")) return;
   }
 }
 
@@ -800,7 +818,8 @@ TEST_F(DodgeTest, CthulhusGreenSprayIsReadAndSteppedOrLashedClear) {
     }
     EXPECT_GE(sprays, least);
     EXPECT_EQ(hurts, 0) << "over " << frames_under_attack << " frames of spray";
-    if (HasFailure()) return;
+    if (std::getenv("DODGE_ALL")) std::printf("CASE %s hurts %d over %d\n", ::testing::UnitTest::GetInstance()->current_test_info()->name(), hurts, frames_under_attack);
+    if (HasFailure() && !std::getenv("DODGE_ALL")) return;
   }
 }
 
@@ -829,7 +848,8 @@ TEST_F(DodgeTest, CthulhusOrangeSpiritsAreLashedAsTheyCome) {
       }
       EXPECT_GE(static_cast<int>(seen.size()), least);
       EXPECT_EQ(hurts, 0) << "over " << frames_under_attack << " frames of spirits";
-      if (HasFailure()) return;
+      if (std::getenv("DODGE_ALL")) std::printf("CASE %s hurts %d over %d\n", ::testing::UnitTest::GetInstance()->current_test_info()->name(), hurts, frames_under_attack);
+    if (HasFailure() && !std::getenv("DODGE_ALL")) return;
     }
   }
 }
@@ -870,7 +890,8 @@ TEST_F(DodgeTest, TheReapersSwoopAndSwirlAreReadAndSlipped) {
         }
         EXPECT_GE(attacks, least);
         EXPECT_EQ(hurts, 0) << "over " << frames_under_attack << " frames";
-        if (HasFailure()) return;
+        if (std::getenv("DODGE_ALL")) std::printf("CASE %s hurts %d over %d\n", ::testing::UnitTest::GetInstance()->current_test_info()->name(), hurts, frames_under_attack);
+    if (HasFailure() && !std::getenv("DODGE_ALL")) return;
       }
     }
   }
@@ -949,8 +970,8 @@ TEST_F(DodgeTest, EveryVolleyOfMorvathIsReadAndDodged) {
           // The orange and blue streams fill the height he stands in, the whole room across: he goes up over them
           // as they come and stays up until the last has passed.
           const TypeRef streaming = Lord::kind(kind);
-          if ((kind == Lord::ORANGE || kind == Lord::BLUE) &&
-              ((lord->AI == Lord::SHOOT && lord->counter > 5) || (hover_frames > 0 && exists(streaming)))) {
+          const bool flash_shown = (lord->AI == Lord::APPEAR && lord->counter > 15) || lord->AI == Lord::SHOOT;
+          if ((kind == Lord::ORANGE || kind == Lord::BLUE) && (flash_shown || (hover_frames > 0 && exists(streaming)))) {
             move = hover();
           } else {
             hover_frames = 0;
@@ -964,7 +985,8 @@ TEST_F(DodgeTest, EveryVolleyOfMorvathIsReadAndDodged) {
         }
         EXPECT_GE(volleys, each);
         EXPECT_EQ(hurts, 0) << "over " << frames_under_attack << " frames";
-        if (HasFailure()) return;
+        if (std::getenv("DODGE_ALL")) std::printf("CASE %s hurts %d over %d\n", ::testing::UnitTest::GetInstance()->current_test_info()->name(), hurts, frames_under_attack);
+    if (HasFailure() && !std::getenv("DODGE_ALL")) return;
       }
     }
   }
@@ -978,11 +1000,21 @@ TEST_F(DodgeTest, EveryAttackOfMorvathsGhostIsReadAndDodged) {
     for (const bool fierce : {false, true}) {
       SCOPED_TRACE(testing::Message() << "seed " << seed << (fierce ? ", second phase" : ""));
       hurts = frames_under_attack = 0;
-      Ref<Ghost> ghost = fight<Ghost>("tstArenaMorvathGhost", objSpawnerMorvathsGhost::info());
-      ASSERT_TRUE(ghost);
+      // The lord beaten in the throne room, his ghost comes out of the white where he fell.
+      ASSERT_TRUE(fight<Lord>("keeCastleKeep", objSpawnerMorvath::info()));
+      ASSERT_TRUE(whip_down(Lord::info(), 36, true));
+      ASSERT_TRUE(until([&] { return exists(Ghost::info()); }, 600));
+      Ref<Ghost> ghost = world().first<Ghost>();
       rng::seed(seed);
       owned_by_the_reaper();
-      Reader reader({176, 36, 372}, true, thunder_lashes);
+      Reader reader({176, 22, 386, 347, 140}, true, thunder_lashes);
+      // An ice shard hangs a second from when he saw it form, turned on him, then flies straight at where he is.
+      reader.foresee(objBossMorvathsGhost_Ice::info(), [this](const parEnemy& shard, int frames) {
+        const int waits = std::max(0, 60 - shard.counter);
+        if (shard.counter > 60 || frames <= waits) return Vec{shard.xspeed * frames, shard.yspeed * frames};
+        const Vec way{hero().x - shard.x, hero().y - shard.y};
+        return Vec::polar(4, way.direction()) * static_cast<double>(frames - waits);
+      });
       int round = 0;
       std::set<int> states;
       for (int frames = 0; frames < 40000 && round < laps && ghost; ++frames) {
@@ -1000,7 +1032,8 @@ TEST_F(DodgeTest, EveryAttackOfMorvathsGhostIsReadAndDodged) {
       EXPECT_GE(round, laps);
       EXPECT_EQ(states.size(), 5U);
       EXPECT_EQ(hurts, 0) << "over " << frames_under_attack << " frames";
-      if (HasFailure()) return;
+      if (std::getenv("DODGE_ALL")) std::printf("CASE %s hurts %d over %d\n", ::testing::UnitTest::GetInstance()->current_test_info()->name(), hurts, frames_under_attack);
+    if (HasFailure() && !std::getenv("DODGE_ALL")) return;
     }
   }
 }
