@@ -1,6 +1,8 @@
-// The fights' attacks can be dodged with what a hero has when he meets it: a scripted hero of a new game
-// (walk, jump, whip) lives through each attack untouched, in the arena, many times over. Outside the attack under test
-// the fight cannot touch him, so each test measures that attack alone.
+// The fights' attacks can be dodged with what a hero has when he meets it: a scripted hero with the upgrades of his way
+// there, pressing the real buttons, lives through each attack untouched, in the arena, many times over. For the
+// early fights he follows a rule of his own for each attack; from Cthulhu on he reads the screen as a player does
+// and plans his moves from what he sees. Outside the attack under test the fight cannot touch him, so each test
+// measures that attack alone.
 #include <algorithm>
 #include <array>
 #include <cmath>
