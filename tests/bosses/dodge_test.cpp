@@ -69,7 +69,6 @@ class Reader {
   // fight; until he is told otherwise he keeps out of it.
   void expect(Box where, int from) { expected_.push_back({where, from}); }
   void foresee(TypeRef kind, Foresight how) { foresight_[&*kind] = std::move(how); }
-  int lashes() const { return lashes_made_; }
 
  private:
   struct Input {
@@ -125,7 +124,6 @@ class Reader {
   int lash_age_ = -1;
   int lash_aim_ = FORWARD;
   int lash_facing_ = 1;
-  int lashes_made_ = 0;
   double start_x_ = 0;
   double floor_y_ = 0;  // what he stands on, mostly the arena's floor  // where he stands now, which may lie a little
                         // beyond the arena's bounds
@@ -421,7 +419,6 @@ std::string Reader::move(const parPlayer& him, const std::vector<const parEnemy*
     lash_age_ = 0;
     lash_aim_ = in.aim;
     lash_facing_ = in.dir != 0 ? in.dir : him.facing;
-    ++lashes_made_;
   }
   jump_held_ = in.jump;
   attack_held_ = in.attack;
@@ -460,6 +457,15 @@ class DodgeTest : public ArenaTest {
     walk_in(spawner);
     until([&] { return exists(BossType::info()); }, 200);
     return world().first<BossType>();
+  }
+  // The fight begun afresh with the dice thrown anew, his tally cleared and his arms those of that point.
+  template <class BossType>
+  Ref<BossType> begin(const std::string& room, TypeRef spawner, int seed, void (*arm)()) {
+    hurts = frames_under_attack = 0;
+    Ref<BossType> boss = fight<BossType>(room, spawner);
+    rng::seed(seed);
+    arm();
+    return boss;
   }
   // One frame: under the attack he plays fair and any hurt counts; outside it nothing reaches him.
   void frame(bool under_attack, const std::string& move) {
@@ -505,11 +511,6 @@ class DodgeTest : public ArenaTest {
     pressed = !pressed;
     return pressed ? low + " attack" : low;
   }
-  // On foot to x, standing once there.
-  std::string away_to(double to_x) {
-    if (std::fabs(hero().x - to_x) <= 3) return "";
-    return hero().x < to_x ? "right" : "left";
-  }
   // Away from x, but not into a wall.
   std::string away_from(double x) {
     const bool go_left = hero().x > x ? hero().x > world().room_width() - 90 : hero().x > 90;
@@ -544,11 +545,6 @@ class DodgeTest : public ArenaTest {
       for (const Instance* one : world().all(kind)) found.push_back(static_cast<const parEnemy*>(one));
     }
     return found;
-  }
-  void remove_all(std::initializer_list<TypeRef> kinds) {
-    for (TypeRef kind : kinds) {
-      for (Instance* one : world().all(kind)) world().remove(*one);
-    }
   }
   // Makes a boss take that step next, as its script would.
   static void next_step(parEnemy& boss, int step) {
@@ -786,11 +782,8 @@ TEST_F(DodgeTest, DISABLED_CthulhusGreenSprayIsReadAndSteppedOrLashedClear) {
   const int least = short_run() ? 2 : 8;
   for (const int seed : seeds()) {
     SCOPED_TRACE(seed);
-    hurts = frames_under_attack = 0;
-    Ref<God> god = fight<God>("tstArenaCthulhu", objSpawnerCthulu::info());
+    Ref<God> god = begin<God>("tstArenaCthulhu", objSpawnerCthulu::info(), seed, owned_by_cthulhu);
     ASSERT_TRUE(god);
-    rng::seed(seed);
-    owned_by_cthulhu();
     Reader reader({192, 69, 330}, false, thunder_lashes);
     int sprays = 0;
     for (int frames = 0; frames < 40000 && sprays < least && god; ++frames) {
@@ -814,11 +807,8 @@ TEST_F(DodgeTest, CthulhusOrangeSpiritsAreLashedAsTheyCome) {
   for (const int seed : seeds()) {
     for (const bool fierce : {false, true}) {
       SCOPED_TRACE(testing::Message() << "seed " << seed << (fierce ? ", second phase" : ", first phase"));
-      hurts = frames_under_attack = 0;
-      Ref<God> god = fight<God>("tstArenaCthulhu", objSpawnerCthulu::info());
+      Ref<God> god = begin<God>("tstArenaCthulhu", objSpawnerCthulu::info(), seed, owned_by_cthulhu);
       ASSERT_TRUE(god);
-      rng::seed(seed);
-      owned_by_cthulhu();
       global.current_whip = whip_frost;
       Reader reader({192, 69, 330}, false, frost_lashes);
       std::set<std::uint64_t> seen;
@@ -852,11 +842,9 @@ TEST_F(DodgeTest, DISABLED_TheReapersSwoopAndSwirlAreReadAndSlipped) {
     for (const int seed : seeds()) {
       for (const bool fierce : {false, true}) {
         SCOPED_TRACE(testing::Message() << attack.name << ", seed " << seed << (fierce ? ", second phase" : ""));
-        hurts = frames_under_attack = 0;
-        Ref<objBossDeath> reaper = fight<objBossDeath>("tstArenaReaper", objSpawnerDeath::info());
+        Ref<objBossDeath> reaper =
+            begin<objBossDeath>("tstArenaReaper", objSpawnerDeath::info(), seed, owned_by_the_reaper);
         ASSERT_TRUE(reaper);
-        rng::seed(seed);
-        owned_by_the_reaper();
         Reader reader({192, 69, 330}, true, thunder_lashes);
         const int least = short_run() ? 1 : attack.least / (fierce ? 2 : 1);
         int attacks = 0;
@@ -890,11 +878,8 @@ void DodgeTest::meet_the_lord(std::initializer_list<int> kinds) {
     for (const bool fierce : {false, true}) {
       for (const int kind : kinds) {
         SCOPED_TRACE(testing::Message() << "kind " << kind << ", seed " << seed << (fierce ? ", second phase" : ""));
-        hurts = frames_under_attack = 0;
-        Ref<Lord> lord = fight<Lord>("keeCastleKeep", objSpawnerMorvath::info());
+        Ref<Lord> lord = begin<Lord>("keeCastleKeep", objSpawnerMorvath::info(), seed, owned_by_the_reaper);
         ASSERT_TRUE(lord);
-        rng::seed(seed);
-        owned_by_the_reaper();
         Reader reader({176, 22, 386, 347, 140}, true, thunder_lashes);
         reader.foresee(objBossMorvath_Blue::info(), [](const parEnemy& ball, int frames) {
           // The stream runs along one wave: where it is on the wave shows how it will bend.
