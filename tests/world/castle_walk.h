@@ -65,8 +65,9 @@ class CastleWalk {
   bool dead() { return global.hp <= 0 || hero().type().name == "objTovinDie"; }
 
   // What a new player does about what lies ahead: he whips an enemy, a candle or a loose stone in front of him
-  // within reach, crouching for one down at his feet and aiming up at one just overhead; he jumps a shot coming low
-  // and ducks one coming high. Empty when nothing ahead asks for an answer and he walks on.
+  // within reach, turning to an enemy closing in from behind and aiming up at one just overhead; he jumps an enemy
+  // too low for the lash and a shot coming low, and ducks a shot coming high. "leap" asks for a whole jump ahead;
+  // empty when nothing asks for an answer and he walks on.
   std::string answer(int dir) {
     parPlayer& him = hero();
     // After each lash he walks on a moment before the next.
@@ -107,7 +108,7 @@ class CastleWalk {
       const bool in_front = ahead >= -8 && ahead <= reach + lead;
       if (!in_front && !(enemy && behind >= 0 && behind <= reach + lead)) continue;
       const std::string toward = in_front ? side : dir > 0 ? "left" : "right";
-      // The standing lash runs level with his head; crouched, facing it, he lashes at his knees.
+      // The standing lash runs level with his head.
       if (box.bottom >= me.top - 6 && box.top <= me.top + 9) {
         whipped_ = true;
         return toward + " attack";
@@ -201,8 +202,8 @@ class CastleWalk {
     return room() != start;
   }
 
-  // Walks onto the save point at x with his life run low, the whip put away so that it opens no warp menu, and
-  // lets it take the touch.
+  // Walks onto the save point at x with his life run low (a hurtable walker comes with what he has left), the whip
+  // put away so that it opens no warp menu, and lets it take the touch.
   bool rest_at(double x) {
     if (!hurtable) global.hp = 2;
     whip = false;
