@@ -2,14 +2,18 @@
 // each in the castle: a scripted hero reads each attack as a player would, from the boss's pose and the shots on
 // screen, and lives through it untouched, in the arena, many times over and with several seeds. Outside the attack
 // under test the fight cannot touch him, so each case measures that attack alone.
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "assets/sprites/bosses/creature.h"
 #include "assets/sprites/bosses/golem.h"
 #include "assets/sprites/bosses/mirror_monster.h"
 #include "bosses/arena.h"
+#include "bosses/creature.h"
 #include "bosses/golem.h"
 #include "bosses/mirror_monster.h"
 #include "platform/base/random.h"
@@ -19,6 +23,7 @@ namespace {
 
 using Golem = objBossGolem;
 using Mirror = objBossMirrorMonster;
+using Creature = objBossFrankie;
 
 class DodgeEarlyTest : public ArenaTest {
  protected:
@@ -33,8 +38,11 @@ class DodgeEarlyTest : public ArenaTest {
       enter(room);
     }
     // The mirror wakes as he passes it; the others as he comes in sight.
-    if (&BossType::info() != &Mirror::info()) walk_in(spawner);
-    run("hold right");
+    if (&BossType::info() != &Mirror::info()) {
+      walk_in(spawner);
+    } else {
+      run("hold right");
+    }
     until([&] { return exists(BossType::info()); }, 300);
     run("hold");
     return world().first<BossType>();
@@ -64,6 +72,12 @@ class DodgeEarlyTest : public ArenaTest {
     return x < hero().x ? hero().x > arena_right() - margin : hero().x < arena_left() + margin;
   }
 
+  std::string clear_of_rubble(const std::string& wanted);
+  // Whether he stands on the side of it with more floor.
+  bool on_roomier_side(const GameObject& boss) {
+    const bool roomier_right = boss.x - arena_left() < arena_right() - boss.x;
+    return (hero().x > boss.x) == roomier_right;
+  }
   int hurts = 0;
   bool was_hurting = false;
   std::set<std::uint64_t> seen;
@@ -118,6 +132,159 @@ TEST_F(DodgeEarlyTest, TheGolemsVolleyIsLashedAwayAsItComes) {
     EXPECT_GE(fireballs, 6 * (least - 1));
     EXPECT_EQ(hurts, 0) << "fireballs " << fireballs;
     if (HasFailure()) return;
+  }
+}
+
+// What a hero has met by the Creature: the Golem's, with the Bridge Snapper, the Leap Stone and the Flame Whip in
+// his hand.
+void owned_by_the_creature() {
+  owned_by_the_golem();
+  global.ground_pound = global.flame_whip = global.dubble_jump = true;
+  global.current_whip = whip_flame;
+}
+
+// A move that keeps him out from under the rubble: the one wanted, or else standing, or else either way, whichever
+// no falling lump will meet him at, as he sees them fall and where he will be by the time they are down.
+std::string DodgeEarlyTest::clear_of_rubble(const std::string& wanted) {
+  const Box body = hero().bounds();
+  constexpr double margin = 15;
+  auto meets = [&](double speed) {
+    for (const Instance* one : world().all(objBossFrankieDebris::info())) {
+      const auto& lump = static_cast<const GameObject&>(*one);
+      // It falls as it does, gathering speed up to its limit; he is where the move takes him meanwhile.
+      double top = lump.bounds().top;
+      double bottom = lump.bounds().bottom;
+      double fall = lump.yspeed;
+      for (int frames = 0; frames <= 40 && top <= body.bottom + 1; ++frames) {
+        const double there = std::clamp(hero().x + speed * frames, arena_left(), arena_right());
+        if (bottom >= body.top - 1 && std::fabs(there - lump.x) < margin) return true;
+        fall = std::min(3.0, fall + 0.2);
+        top += fall;
+        bottom += fall;
+      }
+    }
+    return false;
+  };
+  auto speed_of = [](const std::string& move) {
+    if (move.find("left") != std::string::npos) return -1.75;
+    if (move.find("right") != std::string::npos) return 1.75;
+    return 0.0;
+  };
+  for (const std::string& move : {wanted, std::string(), std::string("left"), std::string("right")}) {
+    if (!meets(speed_of(move))) return move;
+  }
+  // Boxed in, he lashes straight up at what falls on him.
+  if (hero().attacking) return "";
+  lash_pressed = !lash_pressed;
+  return lash_pressed ? "up attack" : "up";
+}
+
+struct CreatureHero {
+  int leap = 0;        // frames into a leap
+  int leap_way = 0;    // its way across
+  bool twice = false;  // the Leap Stone's second jump taken
+};
+
+// Each attack of the Creature's first phase, as he meets it:
+// - its waves run along the floor from a broken bottle: he jumps each one as it comes within 44 px, against it
+//   (straight up where that would take him toward the Creature, checking his way), and takes the Leap Stone's second
+//   jump at the top while more come;
+// - its bottle flies at him in an arc: he stands some 50 px off as it winds up, so that it passes over his head;
+// - its fire pours level from its elbow: he stands some 48 px off, under the stream;
+// - its punch lunges some 60 px: he backs off to 110 px while its fist is drawn back;
+// - its pound drifts toward him from high up: he keeps 80 px off, and runs under it to the roomier side while it
+//   is up;
+// - the rubble its pound shakes loose falls where it is seen: he keeps out from under every lump that will be down
+//   before he could pass, and lashes straight up at one when boxed in.
+// Each attack can touch him only while it is near him (its body, while it punches or pounds); its charge, which
+// has a test of its own, cannot.
+TEST_F(DodgeEarlyTest, TheCreaturesFirstPhaseIsLivedThroughUntouched) {
+  const std::map<std::string, TypeRef> parts{{"wave", objBossFrankieShockwave::info()},
+                                             {"bottle", objBossFrankieBottle::info()},
+                                             {"rubble", objBossFrankieDebris::info()},
+                                             {"fire", objBossFrankieFlame::info()}};
+  // What a number of laps of its script makes, at least.
+  const std::map<std::string, int> least{{"wave", 30}, {"bottle", 4}, {"rubble", 60}, {"fire", 40}};
+  const int laps_to_run = enough(8);
+  for (const int seed : seeds()) {
+    SCOPED_TRACE(seed);
+    Ref<Creature> creature = meet<Creature>("tstArenaCreature", objSpawnerFrankie::info());
+    ASSERT_TRUE(creature);
+    rng::seed(seed);
+    owned_by_the_creature();
+    hurts = 0;
+    std::map<std::string, int> hits;
+    std::map<std::string, int> made;
+    CreatureHero him;
+    int laps = 0;
+    for (int frames = 0; frames < 40000 && laps <= laps_to_run && creature; ++frames) {
+      creature->hp = creature->hp_phase1;
+      if (creature->ai_step == 0 && creature->counter == 1) ++laps;
+      for (const auto& [name, type] : parts) made[name] += newly_made(type);
+      const double apart = hero().x - creature->x;
+      const double distance = std::fabs(apart);
+      std::string move;
+      const GameObject* wave = nullptr;
+      for (const Instance* one : world().all(objBossFrankieShockwave::info())) {
+        const double ahead = (hero().x - one->x) * sign(one->image_xscale);
+        if (ahead > -8 && ahead < 60 && (!wave || std::fabs(one->x - hero().x) < std::fabs(wave->x - hero().x)))
+          wave = static_cast<const GameObject*>(one);
+      }
+      if (him.leap > 0) {
+        ++him.leap;
+        const bool rising = hero().yspeed < 0;
+        move = rising || him.leap < 3 ? "jump" : "";
+        // A second jump at the top of the first only while more waves are on their way to him.
+        const bool more_waves = wave && std::fabs(wave->x - hero().x) < 50;
+        if (!rising && !him.twice && him.leap > 3 && more_waves && (creature->on_ground() || distance > 60)) {
+          him.twice = true;
+          move = "jump";
+        }
+        // Never into a wall, where the claws would hold him.
+        const bool wall = him.leap_way > 0 ? hero().x > arena_right() - 24 : hero().x < arena_left() + 24;
+        if (him.leap_way != 0 && !wall) move += him.leap_way > 0 ? " right" : " left";
+        // Straight up, he checks the way he was going.
+        if (him.leap_way == 0 && std::fabs(hero().xspeed) > 0.3) move += hero().xspeed > 0 ? " left" : " right";
+        if (hero().on_ground() && him.leap > 4) him = {};
+      } else if (wave && std::fabs(wave->x - hero().x) < 44) {
+        him.leap = 1;
+        him.leap_way = -sign(wave->image_xscale);
+        if ((creature->x - hero().x) * him.leap_way > 0 && distance < 100) him.leap_way = 0;
+        move = "jump";
+      } else {
+        const Sprite pose = creature->sprite_index;
+        const bool roomier_right = creature->x - arena_left() < arena_right() - creature->x;
+        const bool on_roomier_side = (hero().x > creature->x) == roomier_right;
+        const bool overhead = creature->bounds().bottom < hero().bounds().top - 8;
+        double want = 70;
+        if (pose == sprFrankieElbow) want = 48;
+        if (pose == sprFrankieThrow) want = 50;
+        if (pose == sprFrankiePunch) want = 110;
+        if (pose == sprFrankieGroundPound) want = 80;
+        if (pose == sprFrankieGroundPound && !on_roomier_side && (overhead || creature->counter < 12)) {
+          move = overhead ? (roomier_right ? "right" : "left") : "";
+        } else if (distance < want - 10 && !cornered_by(creature->x, 16)) {
+          move = from(creature->x);
+        } else if (distance > want + 10) {
+          move = toward(creature->x);
+        }
+        move = clear_of_rubble(move);
+      }
+      // Which of its attacks can touch him now: its parts near him, and its body while it punches or pounds.
+      std::string exposed;
+      for (const auto& [name, type] : parts) {
+        if (within(type, 40)) exposed = name;
+      }
+      const Sprite pose = creature->sprite_index;
+      if (exposed.empty() && distance < 48 && (pose == sprFrankiePunch || pose == sprFrankieGroundPound))
+        exposed = pose == sprFrankiePunch ? "punch" : "pound";
+      const int before = hurts;
+      frame(!exposed.empty(), move);
+      if (hurts != before) ++hits[exposed];
+    }
+    EXPECT_GT(laps, laps_to_run);
+    for (const auto& [name, count] : least) EXPECT_GE(made[name], enough(count)) << name;
+    EXPECT_EQ(hits, (std::map<std::string, int>{})) << "hurt by";
   }
 }
 
