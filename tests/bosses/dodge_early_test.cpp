@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -296,55 +297,163 @@ void owned_by_the_mirror() {
   global.current_whip = whip_frost;
 }
 
-// The double's knife flies level at its own height, nine pixels a frame, the moment its throwing arm comes over, a
-// quarter of a second after it raises it. He keeps well off it; when it raises the arm he backs off further, so that
-// a knife rather than holy water is worth throwing, and a sixth of a second on he jumps, a short hop that is still
-// below the height that would draw an axe as the arm comes over and is clear of the knife's path when it arrives.
-// Cornered, he leaps over the double to the open side. Only its knives can touch him.
-TEST_F(DodgeEarlyTest, TheMirrorsKnivesAreJumpedAsTheArmComesOver) {
-  constexpr double keep = 100;
-  constexpr int jump_at = 10;
-  const int least = enough(24);
+// The double's attacks, each as he meets it, and the part of its fight he plays to draw it:
+enum class MirrorAttack { knife, axe, bottle, lash_up, lash_down };
+
+struct MirrorCase {
+  MirrorAttack attack;
+  const char* name;
+  double keep;  // how far off the double he keeps
+  int least;    // how many to meet on each seed
+};
+
+void PrintTo(const MirrorCase& it, std::ostream* out) { *out << it.name; }
+
+// The knife flies level at the double's height, nine pixels a frame, the moment its throwing arm comes over, a
+// quarter of a second after it raises it; it throws one when he stands more than 40 px off. He keeps well off it,
+// backs off further while it raises the arm, and a sixth of a second on jumps: a hop that is still below the height
+// that would draw an axe as the arm comes over, and clear of the knife's path when it arrives.
+//
+// The axe is thrown up and out when he is more than 32 px above it as the arm comes over: he stands some 70 px off
+// and jumps as it raises the arm, so that the axe's arc passes over his head on its way up, and lands beyond him.
+//
+// Holy water is thrown when he stands within 40 px: he steps in as it raises the arm and, just before the arm comes
+// over, leaps over the double to its back, taking the Leap Stone's second jump, so that the bottle breaks and burns
+// where he was.
+//
+// The lash is cracked up at him when he is more than 16 px above it: he keeps some 50 px off and hops as it walks
+// up to him, and the upward crack, which reaches little further out than its hand, misses him.
+//
+// The lash is cracked down when it swings in the air after a hop and he is below: he keeps 50 px off it along the
+// floor, and the downward crack hangs below its hand, short of him.
+//
+// Cornered, he leaps over it to the open side. Only the attack under test can touch him.
+class MirrorDodgeTest : public DodgeEarlyTest, public ::testing::WithParamInterface<MirrorCase> {
+ protected:
+  // Whether the attack under test is out near him now, and counts what it brought.
+  bool exposed(const Mirror& mirror, MirrorAttack attack) {
+    switch (attack) {
+      case MirrorAttack::knife:
+        met += newly_made(objBossMirrorKnife::info());
+        return within(objBossMirrorKnife::info(), 48);
+      case MirrorAttack::axe: met += newly_made(objBossMirrorAxe::info()); return within(objBossMirrorAxe::info(), 40);
+      case MirrorAttack::bottle:
+        met += newly_made(objBossMirrorBottle::info());
+        return within(objBossMirrorBottle::info(), 40) || within(objBossMirrorFlame::info(), 40);
+      case MirrorAttack::lash_up:
+      case MirrorAttack::lash_down: {
+        const Sprite lash = attack == MirrorAttack::lash_up ? sprMirrorWhipUp : sprMirrorWhipDown;
+        const bool cracked = mirror.AI == Mirror::WHIP && mirror.sprite_index == lash;
+        if (cracked && mirror.counter == 1) ++met;
+        return cracked;
+      }
+    }
+    return false;
+  }
+  // His move as the double raises its throwing arm, if the attack under test asks for one.
+  std::optional<std::string> meet_the_throw(const Mirror& mirror, MirrorAttack attack) {
+    const int counter = mirror.counter;
+    const double apart = std::fabs(hero().x - mirror.x);
+    switch (attack) {
+      case MirrorAttack::knife:
+        if (counter == 10) return jump(0);
+        if (counter < 10) return cornered_by(mirror.x, 100) ? "" : from(mirror.x);
+        return std::nullopt;
+      case MirrorAttack::axe:
+        if (counter == 5) return jump(0);
+        return std::nullopt;
+      case MirrorAttack::bottle:
+        if (counter == 10) return jump(hero().x < mirror.x ? 1 : -1, true);
+        if (counter < 10 && apart > 30) return toward(mirror.x);
+        return std::nullopt;
+      default: return std::nullopt;
+    }
+  }
+  std::string jump(int way, bool twice = false) {
+    leap = 1;
+    leap_way = way;
+    leap_twice = twice;
+    return "jump" + std::string(way > 0 ? " right" : way < 0 ? " left" : "");
+  }
+  // One frame of a jump under way: held while he rises, the second taken at the top when asked for.
+  std::string go_on_jumping() {
+    ++leap;
+    std::string move = hero().yspeed < 0 || leap < 3 ? "jump" : "";
+    if (leap_twice && hero().yspeed >= 0 && leap > 3) {
+      leap_twice = false;
+      move = "jump";
+    }
+    if (leap_way != 0) move += leap_way > 0 ? " right" : " left";
+    if (hero().on_ground() && leap > 3) leap = 0;
+    return move;
+  }
+
+  int met = 0;
+  int leap = 0;  // frames into a jump
+  int leap_way = 0;
+  bool leap_twice = false;
+};
+
+TEST_P(MirrorDodgeTest, ItsAttackIsLivedThroughUntouched) {
+  const MirrorCase& it = GetParam();
+  const int least = enough(it.least);
   for (const int seed : seeds()) {
     SCOPED_TRACE(seed);
-    hurts = 0;
+    hurts = met = leap = 0;
     Ref<Mirror> mirror = meet<Mirror>("tstArenaMirror", objSpawnerMirrorMonster::info());
     ASSERT_TRUE(mirror);
     rng::seed(seed);
     owned_by_the_mirror();
-    int knives = 0;
-    int leap = 0;  // frames into a jump
     int over = 0;  // the way of a leap over it
-    for (int frames = 0; frames < 60000 && knives < least && mirror; ++frames) {
+    for (int frames = 0; frames < 60000 && met < least && mirror; ++frames) {
       mirror->hp = 500;
-      knives += newly_made(objBossMirrorKnife::info());
       const bool throwing = mirror->sprite_index == sprMirrorSubweapon;
       const double apart = hero().x - mirror->x;
       std::string move;
       if (leap > 0) {
-        ++leap;
-        move = hero().yspeed < 0 || leap < 3 ? "jump" : "";
-        if (hero().on_ground() && leap > 3) leap = 0;
-      } else if (throwing && mirror->counter == jump_at) {
-        leap = 1;
-        move = "jump";
-      } else if (throwing && mirror->counter < jump_at) {
-        if (!cornered_by(mirror->x, 100)) move = from(mirror->x);
+        move = go_on_jumping();
+      } else if (const auto answer = throwing ? meet_the_throw(*mirror, it.attack) : std::nullopt) {
+        move = *answer;
+      } else if (const GameObject* axe = nearest(objBossMirrorAxe::info());
+                 axe && (hero().x - axe->x) * axe->xspeed > -16 && std::fabs(hero().x - axe->x) < 120) {
+        // Ahead of an axe that will come down ahead of itself, he goes back under it while it is high.
+        move = axe->xspeed > 0 ? "left" : "right";
+      } else if (const double coming = (hero().x - mirror->x) * mirror->xspeed;
+                 !mirror->on_ground() && coming > 0 && std::fabs(apart) < 110 &&
+                 mirror->bounds().bottom < hero().bounds().top - 2) {
+        // It hops at him: he runs under it to its back.
+        move = toward(mirror->x);
       } else if (over != 0) {
         move = std::string("jump ") + (over > 0 ? "right" : "left");
         if (hero().on_ground() && std::fabs(apart) > 60 && (apart > 0) == (over > 0)) over = 0;
-      } else if (std::fabs(apart) < keep && !throwing) {
+      } else if (it.attack == MirrorAttack::lash_up && mirror->AI == Mirror::PACE && mirror->on_ground() &&
+                 std::fabs(apart) < it.keep + 8) {
+        move = jump(0);
+      } else if (std::fabs(apart) < it.keep && !throwing) {
         if (cornered_by(mirror->x, 100))
           over = apart > 0 ? -1 : 1;
         else
           move = from(mirror->x);
       }
-      frame(within(objBossMirrorKnife::info(), 48), move);
+      // Its own body and its other lashes are kept out of the count: only the attack under test is measured.
+      const bool clear_of_its_lash = mirror->AI != Mirror::WHIP || it.attack == MirrorAttack::lash_up ||
+                                     it.attack == MirrorAttack::lash_down || std::fabs(apart) > 80;
+      frame(exposed(*mirror, it.attack) && clear_of_its_lash &&
+                !world().meeting(hero(), hero().x, hero().y, Mirror::info()),
+            move);
     }
-    EXPECT_GE(knives, least);
+    EXPECT_GE(met, least);
     EXPECT_EQ(hurts, 0);
     if (HasFailure()) return;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EachAttack, MirrorDodgeTest,
+                         ::testing::Values(MirrorCase{MirrorAttack::knife, "knife", 100, 10},
+                                           MirrorCase{MirrorAttack::axe, "axe", 70, 10},
+                                           MirrorCase{MirrorAttack::bottle, "bottle", 30, 12},
+                                           MirrorCase{MirrorAttack::lash_up, "lash_up", 50, 12},
+                                           MirrorCase{MirrorAttack::lash_down, "lash_down", 50, 12}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
