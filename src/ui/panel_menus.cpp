@@ -183,8 +183,11 @@ void objPauseMenuBossRush::chosen() {
   }
 }
 
+// The record stands over the panel, its last line ending where the panel begins, clear of the iron edge.
 void objPauseMenuBossRush::draw_extra() {
+  canvas.valign = VAlign::bottom;
   canvas.rich_text_outline(xview + wview / 2, yview + record_drop, color::white, nes_red, record_string);
+  canvas.valign = VAlign::top;
 }
 
 // ---- The quit question ----
