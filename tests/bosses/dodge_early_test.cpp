@@ -184,6 +184,7 @@ struct CreatureHero {
   int leap = 0;        // frames into a leap
   int leap_way = 0;    // its way across
   bool twice = false;  // the Leap Stone's second jump taken
+  int released = 0;    // the frame of the leap on which he let go of the jump
 };
 
 // Each attack of the Creature's first phase, as he meets it:
@@ -235,12 +236,16 @@ TEST_F(DodgeEarlyTest, TheCreaturesFirstPhaseIsLivedThroughUntouched) {
         ++him.leap;
         const bool rising = hero().yspeed < 0;
         move = rising || him.leap < 3 ? "jump" : "";
-        // A second jump at the top of the first only while more waves are on their way to him.
+        // At the top of the first jump he lets go, and presses again for the second while more waves are on their
+        // way to him.
         const bool more_waves = wave && std::fabs(wave->x - hero().x) < 50;
-        if (!rising && !him.twice && him.leap > 3 && more_waves && (creature->on_ground() || distance > 60)) {
+        if (!rising && him.leap > 3 && !him.twice && him.released > 0 && more_waves &&
+            (creature->on_ground() || distance > 60)) {
           him.twice = true;
           move = "jump";
         }
+        if (!rising && him.leap > 3 && him.released == 0) him.released = him.leap;
+        if (him.twice && hero().yspeed < 0) move = "jump";
         // Never into a wall, where the claws would hold him.
         const bool wall = him.leap_way > 0 ? hero().x > arena_right() - 24 : hero().x < arena_left() + 24;
         if (him.leap_way != 0 && !wall) move += him.leap_way > 0 ? " right" : " left";
