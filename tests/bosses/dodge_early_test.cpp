@@ -79,6 +79,7 @@ class DodgeEarlyTest : public ArenaTest {
     const bool roomier_right = boss.x - arena_left() < arena_right() - boss.x;
     return (hero().x > boss.x) == roomier_right;
   }
+
   int hurts = 0;
   bool was_hurting = false;
   std::set<std::uint64_t> seen;
@@ -185,6 +186,7 @@ struct CreatureHero {
   int leap_way = 0;    // its way across
   bool twice = false;  // the Leap Stone's second jump taken
   int released = 0;    // the frame of the leap on which he let go of the jump
+  bool over = false;   // a leap over it
 };
 
 // Each attack of the Creature's first phase, as he meets it:
@@ -192,6 +194,7 @@ struct CreatureHero {
 //   (straight up where that would take him toward the Creature, checking his way), and takes the Leap Stone's second
 //   jump at the top while more come;
 // - its bottle flies at him in an arc: he stands some 50 px off as it winds up, so that it passes over his head;
+//   pinned between it and a wall, which would stop the bottle at his feet, he leaps it, twice, to the open side;
 // - its fire pours level from its elbow: he stands some 48 px off, under the stream;
 // - its punch lunges some 60 px: he backs off to 110 px while its fist is drawn back;
 // - its pound drifts toward him from high up: he keeps 80 px off, and runs under it to the roomier side while it
@@ -239,7 +242,7 @@ TEST_F(DodgeEarlyTest, TheCreaturesFirstPhaseIsLivedThroughUntouched) {
         // At the top of the first jump he lets go, and presses again for the second while more waves are on their
         // way to him.
         const bool more_waves = wave && std::fabs(wave->x - hero().x) < 50;
-        if (!rising && him.leap > 3 && !him.twice && him.released > 0 && more_waves &&
+        if (!rising && him.leap > 3 && !him.twice && him.released > 0 && (more_waves || him.over) &&
             (creature->on_ground() || distance > 60)) {
           him.twice = true;
           move = "jump";
@@ -252,6 +255,11 @@ TEST_F(DodgeEarlyTest, TheCreaturesFirstPhaseIsLivedThroughUntouched) {
         // Straight up, he checks the way he was going.
         if (him.leap_way == 0 && std::fabs(hero().xspeed) > 0.3) move += hero().xspeed > 0 ? " left" : " right";
         if (hero().on_ground() && him.leap > 4) him = {};
+      } else if (creature->sprite_index == sprFrankieThrow && creature->counter < 20 && !on_roomier_side(*creature) &&
+                 distance < 80) {
+        // Pinned between it and a wall as it winds up to throw, he leaps it, twice, to the open side.
+        him = {.leap = 1, .leap_way = apart > 0 ? -1 : 1, .twice = false, .released = 0, .over = true};
+        move = "jump";
       } else if (wave && std::fabs(wave->x - hero().x) < 44) {
         him.leap = 1;
         him.leap_way = -sign(wave->image_xscale);
