@@ -9,7 +9,9 @@
 #include "core/display/shutters.h"
 #include "core/helpers.h"
 #include "core/music.h"
+#include "ui/grid_cursor.h"
 #include "ui/panel_menus.h"
+#include "ui/screen_text.h"
 
 OBJECT_TYPE(objCardsMenu);
 OBJECT_TYPE(objCardsMenuNoSelection);
@@ -34,12 +36,14 @@ constexpr int last_card = card_count - 1;
 // Where things stand from the layout's top-left corner.
 constexpr double cards_left = 20;
 constexpr double card_step = 40;
-constexpr double top_row_y = 24;
-constexpr double bottom_row_y = 80;
-constexpr double title_y = 8;
+constexpr double top_row_y = 28;
+constexpr double bottom_row_y = 82;
+constexpr double title_y = touch_keys_bottom;  // below the touch keys
+// The count and the marked card's text stand in the middle of the room that the touch pad and buttons leave.
 constexpr double active_y = 144;
 constexpr double text_y = 160;
-constexpr int text_wrap = 384;
+constexpr double text_middle_x = (touch_pad_right + touch_buttons_left) / 2;
+constexpr int text_wrap = int(touch_buttons_left - touch_pad_right) - 4;
 constexpr int line_height = 9;
 
 using TextField = std::string objCardsMenu::*;
@@ -107,16 +111,7 @@ void objCardsMenu::on_create() {
 // end into the other.
 void objCardsMenu::move_cursor() {
   scrControls();
-  const auto move = [&](bool pressed, bool room_to_move, int by) {
-    if (!pressed || !room_to_move) return;
-    selection += by;
-    bitsound(sndWeaponWhip);
-  };
-  move(kUpTap, selection > 0, -per_row);
-  move(kDownTap, selection < last_card, per_row);
-  selection = std::clamp(selection, 0, last_card);
-  move(kLeftTap, selection > 0, -1);
-  move(kRightTap, selection < last_card, 1);
+  move_grid_cursor(selection, last_card, per_row, {kUpTap, kDownTap, kLeftTap, kRightTap});
 }
 
 void objCardsMenu::on_begin_step() {
@@ -188,10 +183,11 @@ void objCardsMenu::on_draw() {
   } else {
     centred(middle.x, top + title_y, color::white, nes_red, "-Cards must be equipped at a Save Point!-");
   }
-  centred(middle.x, top + active_y, color::black, nes_yellow, active_string);
+  centred(left + text_middle_x, top + active_y, color::black, nes_yellow, active_string);
   canvas.halign = HAlign::center;
   canvas.color = color::white;
-  canvas.rich_text(middle.x, top + text_y, card_string, TextBox{.wrap_width = text_wrap, .line_spacing = line_height});
+  canvas.rich_text(left + text_middle_x, top + text_y, card_string,
+                   TextBox{.wrap_width = text_wrap, .line_spacing = line_height});
   canvas.halign = HAlign::left;
   layout.end();
 }

@@ -7,6 +7,7 @@
 
 #include "assets/fonts.h"
 #include "assets/music.h"
+#include "assets/rooms.h"
 #include "assets/sounds.h"
 #include "assets/sprites/ui/ending.h"
 #include "assets/types.h"
@@ -18,7 +19,6 @@
 #include "platform/audio/mixer.h"
 #include "platform/base/random.h"
 #include "ui/credits.h"
-#include "ui/screen_links.h"
 #include "ui/screen_text.h"
 
 OBJECT_TYPE(objEndingShutters);
@@ -84,7 +84,7 @@ void objEndingShutters::on_draw() { canvas.sprite_tiled(sprite_index, image_inde
 void objEndingShutters::on_animation_end() {
   image_speed = 0;
   image_index = last_frame();
-  go_to_named(global.boss_rush ? "rmBossRushEnding" : "rmEnding");
+  world().go_to(global.boss_rush ? rmBossRushEnding : rmEnding);
 }
 
 // ---- The castle scene ----
@@ -189,25 +189,35 @@ void objEndingCard::on_step() {
 void objEndingCard::on_destroy() {
   save_map(endings_file, global.gallery);
   world().create<objFadeOutShutter>(0, 0);
-  if (map_number(global.gallery, "bossrush", 0, 0, 1) != 1 && global.enemy_collection >= 50 &&
-      go_to_named("rmBossRushUnlocked")) {
+  if (map_number(global.gallery, "bossrush", 0, 0, 1) != 1 && global.enemy_collection >= 50) {
+    world().go_to(rmBossRushUnlocked);
     return;
   }
   title_screen();
 }
 
 void objEndingCard::on_draw() {
+  if (image_xscale > 0)
+    canvas.sprite(sprite_index, image_index, x, y, {.scale_x = image_xscale, .scale_y = image_yscale});
+  if (!view_shown_shrunk()) draw_letters(0);
+}
+
+void objEndingCard::on_draw_gui_end() {
+  if (view_shown_shrunk()) draw_letters(gui_middle_x() - centre_x);
+}
+
+void objEndingCard::draw_letters(double shift_x) const {
   static constexpr std::array<std::string_view, 4> card_texts{
       "Achieved Ending #1!\nFinished the game.", "Achieved Ending #2!\nBeat the game with 100% items.",
       "Achieved Ending #3!\nFinished the game in 2 hours or less.",
       "Achieved Ending #4!\nBeat the game with 15% items or less."};
-  if (image_xscale > 0)
-    canvas.sprite(sprite_index, image_index, x, y, {.scale_x = image_xscale, .scale_y = image_yscale});
   canvas.font = fntMessage;
   canvas.halign = HAlign::center;
-  text_outlined(centre_x, 200, color::black, color::white, card_texts[std::size_t(frame())]);
-  text_outlined(centre_x, 8, color::white, color::black, "Thank you for playing!!");
-  text_outlined(centre_x, 18, color::black, nes_yellow,
+  const double middle_x = centre_x + shift_x;
+  text_outlined(middle_x, 200, color::black, color::white, card_texts[std::size_t(frame())]);
+  // Below the touch keys at the top, and above the card.
+  text_outlined(middle_x, touch_keys_bottom, color::white, color::black, "Thank you for playing!!");
+  text_outlined(middle_x, touch_keys_bottom + 10, color::black, nes_yellow,
                 "Clear Time - " + std::to_string(global.hours) + ":" + std::to_string(global.minutes) + ":" +
                     std::to_string(global.seconds));
   canvas.halign = HAlign::left;

@@ -6,6 +6,7 @@
 
 #include "assets/fonts.h"
 #include "assets/music.h"
+#include "assets/rooms.h"
 #include "assets/sounds.h"
 #include "assets/sprites/effects/effects.h"
 #include "assets/sprites/scenery/entrance.h"
@@ -19,7 +20,6 @@
 #include "core/music.h"
 #include "platform/audio/mixer.h"
 #include "platform/runtime/program.h"
-#include "ui/screen_links.h"
 #include "ui/screen_text.h"
 
 OBJECT_TYPE(objOptions);
@@ -128,6 +128,7 @@ std::string objOptions::row_text(int row) {
 }
 
 void objOptions::on_create() {
+  depth = letters_depth;
   selection = SFX_VOLUME;
   world().create<objFadeInShutter>(0, 0);
 }
@@ -154,7 +155,7 @@ void objOptions::on_step() {
   // Cancel and accept together: cancel alone counts, so that one press never leaves for two rooms.
   if (kCancel) {
     bitsound(sndWeaponWhip);
-    leave_for("rmFileSelect");
+    leave_for(rmFileSelect);
   } else if (kAccept) {
     bitsound(sndMenuSelect);
     accept(selection);
@@ -183,10 +184,10 @@ void objOptions::change(int row, int way) {
 
 void objOptions::accept(int row) {
   switch (row) {
-    case GAME_INPUT: leave_for("rmControlOptions"); break;
-    case MENU_INPUT: leave_for("rmMenuOptions"); break;
-    case CREDITS: leave_for("rmCreditsOptions"); break;
-    case BACK: leave_for("rmFileSelect"); break;
+    case GAME_INPUT: leave_for(rmControlOptions); break;
+    case MENU_INPUT: leave_for(rmMenuOptions); break;
+    case CREDITS: leave_for(rmCreditsOptions); break;
+    case BACK: leave_for(rmFileSelect); break;
     case RESTORE_DEFAULTS:
       // The window scale, full screen, the filter and the bindings stay; nothing is written until the screen is left.
       global.volumeSFX = 1;
@@ -202,23 +203,31 @@ void objOptions::accept(int row) {
   }
 }
 
-void objOptions::leave_for(std::string_view room) {
+void objOptions::leave_for(Room room) {
   write_options();
-  go_to_named(room);
+  world().go_to(room);
 }
 
 void objOptions::on_draw() {
   fill_missing_options();
   canvas.sprite_tiled(sprFileSelectWall, 0, 0, 0);
   draw_settings_hall(hall_left_x, hall_right_x);
-  canvas.sprite(sprOptionsPanel, 0, centre_x, panel_y);
+  if (!view_shown_shrunk()) draw_rows(0);
+}
+
+void objOptions::on_draw_gui_end() {
+  if (view_shown_shrunk()) draw_rows(gui_middle_x() - centre_x);
+}
+
+void objOptions::draw_rows(double shift_x) {
+  canvas.sprite(sprOptionsPanel, 0, centre_x + shift_x, panel_y);
   const double marked_y = first_row_y + selection * row_step;
-  canvas.sprite(sprSelector, 0, selector_x, marked_y + selector_drop);
+  canvas.sprite(sprSelector, 0, selector_x + shift_x, marked_y + selector_drop);
   canvas.font = fntMessage;
   canvas.halign = HAlign::left;
   canvas.valign = VAlign::top;
   for (int row = 0; row <= last_row; ++row) {
-    text_outlined(row_x, first_row_y + row * row_step, color::black, color::white, row_text(row));
+    text_outlined(row_x + shift_x, first_row_y + row * row_step, color::black, color::white, row_text(row));
   }
-  text_outlined(row_x, marked_y, color::black, marked_yellow, row_text(selection));
+  text_outlined(row_x + shift_x, marked_y, color::black, marked_yellow, row_text(selection));
 }
