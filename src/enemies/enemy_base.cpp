@@ -15,6 +15,7 @@
 #include "hero/handovers.h"
 #include "hero/whip.h"
 #include "platform/base/random.h"
+#include "world/castle.h"
 
 namespace {
 
@@ -28,8 +29,6 @@ constexpr int critical_number = 3;
 constexpr int critical_alarm = 11;  // the weapon's, which rolls a fresh critical
 constexpr double cursed_throw = 2;  // the Cursed card's two extra bags fly out sideways
 constexpr int glass_pieces = 3;
-constexpr double view_margin_x = 16;
-constexpr double view_margin_y = 8;
 
 // Frames between extra steps at Hard and Nightmare.
 int extra_step_every(int difficulty) {
@@ -41,8 +40,6 @@ int extra_step_every(int difficulty) {
 }
 
 int difficulty() { return static_cast<int>(map_number(global.savedata, "spiciness", 0, 0, 2)); }
-
-bool is_whip(const Instance& weapon) { return weapon.type().name == "objWhip"; }
 
 void add_one(const std::string& key, int number, int& collection) {
   const auto found = global.savedata.find(key);
@@ -207,11 +204,7 @@ void parEnemy::face_player(double d) {
 
 double parEnemy::hero_apart() const { return std::fabs(hero_position().x - x); }
 
-bool parEnemy::in_view() const {
-  const Rect view = world().view.rect();
-  return x > view.x - view_margin_x && x < view.right() + view_margin_x && y > view.y - view_margin_y &&
-         y < view.bottom() + view_margin_y;
-}
+bool parEnemy::in_view() const { return ::in_view(*this); }
 
 void parEnemy::enemy_weapon() { world().create<objEnemyWeapon>(x, y)->special_id = this; }
 

@@ -15,7 +15,6 @@
 #include "hero/corpse_run.h"
 #include "hero/trail.h"
 #include "platform/audio/mixer.h"
-#include "world/terrain.h"
 
 OBJECT_TYPE(objTovin);
 
@@ -89,8 +88,8 @@ void objTovin::record_safe_spot() {
   if (meets_solid(x, y)) return;
   // A spot touching a hazard is not safe: a hazard's return there would hurt him again once he stops blinking.
   if (world().meeting(*this, x, y, parHazard::info())) return;
-  if (world().meeting(*this, x, y + 1, objConveyorBelt::info()) ||
-      world().meeting(*this, x, y + 1, objUnsafeBlock::info())) {
+  if (world().meeting(*this, x, y + 1, types::objConveyorBelt) ||
+      world().meeting(*this, x, y + 1, types::objUnsafeBlock)) {
     return;
   }
   safe_x = x;

@@ -93,9 +93,12 @@ std::string_view save_message();
 // popup is to show. A slot that could not be written keeps its old file; the reason is logged.
 bool save_game();
 
-// Whether a weapon is the whip, and the kind of whip the hero swings.
+// Whether a weapon is the whip.
 bool is_whip(const Instance& weapon);
-int whip_flavor();
+
+// Whether a point of the instance lies within the view widened by 16 pixels left and right and 8 above and below,
+// the edges of that margin left out.
+bool in_view(const Instance& self);
 
 // Clears the tile over the caller's position on the room's wall layers.
 void destroy_tile(const Instance& self);
