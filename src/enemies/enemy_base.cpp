@@ -12,7 +12,6 @@
 #include "core/music.h"
 #include "enemies/enemy_weapon.h"
 #include "enemies/nametag.h"
-#include "hero/handovers.h"
 #include "hero/whip.h"
 #include "platform/base/random.h"
 #include "world/castle.h"
@@ -55,15 +54,15 @@ Vec last_hero_position;
 
 }  // namespace
 
-std::string_view loot_for_roll(int roll) {
+const types::Name* loot_for_roll(int roll) {
   // Tested in order; a later rule that applies wins.
-  std::string_view drop;
-  if (roll > 50) drop = "objGold_1";
-  if (roll > 70) drop = "objItemPotRoast";
-  if (roll > 82) drop = "objGold_5";
-  if (roll > 90) drop = "objGold_20";
-  if (roll > 95) drop = "objGold_50";
-  if (roll == 99) drop = "objGold_100";
+  const types::Name* drop = nullptr;
+  if (roll > 50) drop = &types::objGold_1;
+  if (roll > 70) drop = &types::objItemPotRoast;
+  if (roll > 82) drop = &types::objGold_5;
+  if (roll > 90) drop = &types::objGold_20;
+  if (roll > 95) drop = &types::objGold_50;
+  if (roll == 99) drop = &types::objGold_100;
   return drop;
 }
 
@@ -145,15 +144,15 @@ void parEnemy::on_destroy() {
 }
 
 void parEnemy::drop_loot() {
-  const std::string_view drop = loot_for_roll(rng::whole(0, loot_roll_top));
-  if (drop.empty() || !lets_drop()) return;
-  if (equipped(global.cursed_card) && drop != "objItemPotRoast") {
+  const types::Name* drop = loot_for_roll(rng::whole(0, loot_roll_top));
+  if (!drop || !lets_drop()) return;
+  if (equipped(global.cursed_card) && drop != &types::objItemPotRoast) {
     for (const double throw_speed : {cursed_throw, -cursed_throw}) {
-      Instance* copy = handover::create(drop, x, y);
-      if (copy && copy->is(GameObject::info())) static_cast<GameObject&>(*copy).xspeed = throw_speed;
+      Instance* copy = world().create(*drop, x, y);
+      if (copy->is(GameObject::info())) static_cast<GameObject&>(*copy).xspeed = throw_speed;
     }
   }
-  handover::create(drop, x, y);
+  world().create(*drop, x, y);
 }
 
 void parEnemy::count_kill() const {
@@ -180,7 +179,7 @@ void parEnemy::scrEnemyHurt(parWeapon& weapon) {
     weapon.damage = weapon.og_damage;
     if (rng::whole(0, critical_odds) == critical_number) weapon.alarm[critical_alarm] = 1;
   }
-  if (type().name == "objBossMirrorMonster") {
+  if (is(types::objBossMirrorMonster)) {
     for (int piece = 0; piece < glass_pieces; ++piece) world().create(types::objDebris, x, y);
     bitsound(sndGlassBreak);
   }

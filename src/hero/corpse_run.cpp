@@ -9,9 +9,9 @@
 #include "core/files.h"
 #include "core/globals.h"
 #include "core/music.h"
-#include "hero/handovers.h"
 #include "hero/tovin.h"
 #include "platform/base/random.h"
+#include "ui/messages.h"
 
 OBJECT_TYPE(objCorpseRun);
 
@@ -118,7 +118,7 @@ void objCorpseRun::on_destroy() {
   if (hp > 0) return;
   const double gold = corpse::number(corpse::run);
   global.gold += static_cast<int>(gold);
-  handover::money_popup(x, y, gold);
+  world().create<objMoneyPopup>(x, y)->bag = gold;
   world().create(types::objExplosion, x, y);
   bitsound(sndPickupMoney);
   corpse::set(corpse::run, 0);

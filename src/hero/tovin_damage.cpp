@@ -12,9 +12,9 @@
 #include "core/title.h"
 #include "core/vibration.h"
 #include "hero/corpse_run.h"
-#include "hero/handovers.h"
 #include "hero/tovin.h"
 #include "platform/audio/mixer.h"
+#include "ui/messages.h"
 
 OBJECT_TYPE(objTovinDie);
 
@@ -177,7 +177,7 @@ void objTovinDie::on_alarm(int number) {
 // Half the gold is lost; with the Corpse Run card it waits here in a ghost.
 void objTovinDie::lose_gold() {
   const int half = nearest(global.gold / 2.0);
-  handover::money_lost_popup(x, y, half);
+  world().create<objMoneyLostPopup>(x, y)->bag = half;
   if (equipped(global.arsenalswap_card)) {
     corpse::set(corpse::run, half);
     corpse::set_room(world().room());

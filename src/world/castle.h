@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/parents.h"
+#include "hero/collected.h"
 
 // ---- Exits and gates ----
 
@@ -59,16 +60,6 @@ inline constexpr double gate_width = 16;
 
 // Whether the hero has passed wholly through the gate between him and x.
 bool boss_entry_gate_passed(double x);
-
-// ---- Collected flags ----
-
-// The key under which a one-time thing records that it is gone: room, type, start x and start y.
-std::string scrSaveDataGetKey(const Instance& self);
-// In the Create of a one-time thing: computes its key and removes it if it was taken before (leaving a pot roast
-// where it was hidden in a wall).
-void delete_if_collected(Instance& self, std::string& key);
-// Marks the thing as taken under its key.
-void collected(const std::string& key);
 
 // ---- Save points ----
 
