@@ -54,7 +54,7 @@ void objTovin::touch_enemy(parEnemy& enemy) {
   bitsound(sndTovinDamage);
   if (equipped(global.cursed_card)) {
     global.hp = 0;
-    if (enemy.type().name == "objEnemySkeleton") global.fennick = true;
+    if (&enemy.type() == &types::objEnemySkeleton.info()) global.fennick = true;
   } else {
     global.hp -= static_cast<int>(enemy.damage) + difficulty();
   }
