@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assets/sounds.h"
+#include "assets/sprites/hero/corpse.h"
 #include "assets/types.h"
 #include "core/files.h"
 #include "core/globals.h"
@@ -26,15 +27,6 @@ constexpr double pop_out = -6;  // its rise out of the body at a death
 constexpr int gold_for_medium = 200;
 constexpr int gold_for_large = 500;
 
-// Moves a speed toward its goal while it is below the top speed in that direction.
-void pull(double& speed, double position, double goal) {
-  if (goal > position && speed < top_speed) speed += goal_pull;
-  if (goal < position && speed > -top_speed) speed -= goal_pull;
-}
-
-void show(objCorpseRun& ghost, std::string_view name) {
-  if (const Sprite sprite = Sprite::find(name)) ghost.sprite_index = sprite;
-}
 }  // namespace
 
 double corpse::number(std::string_view key) {
@@ -73,11 +65,11 @@ void objCorpseRun::on_end_step() {
   if (i_frames >= 2 || global.timestop % 2 != 0) return;
   scrDefyPhysics();
   if (value >= gold_for_large) {
-    show(*this, "sprCorpseLarge");
+    sprite_index = sprCorpseLarge;
   } else if (value >= gold_for_medium) {
-    show(*this, "sprCorpseMedium");
+    sprite_index = sprCorpseMedium;
   } else {
-    show(*this, "sprCorpseSmall");
+    sprite_index = sprCorpseSmall;
   }
   if (AI == HIDE) {
     hide();
@@ -105,8 +97,8 @@ void objCorpseRun::fly() {
     goal_y = world().view.y + rng::whole(0, 224);
   }
   image_speed = 1;
-  pull(xspeed, x, goal_x);
-  pull(yspeed, y, goal_y);
+  seek_x(goal_x, goal_pull, top_speed);
+  seek_y(goal_y, goal_pull, top_speed);
   if (++counter == fly_for) {
     counter = 0;
     AI = HIDE;

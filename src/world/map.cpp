@@ -7,6 +7,7 @@
 
 #include "assets/sounds.h"
 #include "assets/sprites/castle/castle.h"
+#include "assets/types.h"
 #include "core/display/aspect.h"
 #include "core/music.h"
 #include "platform/graphics/canvas.h"
@@ -73,8 +74,8 @@ std::vector<MapRoom> castle_rooms() {
     const int right = map_room.width * map_cell - 1;
     const int bottom = map_room.height * map_cell - 1;
     for (const Placement& placement : data.placements) {
-      if (placement.type == "objSavePoint") map_room.save = true;
-      if (placement.type != "objDoor") continue;
+      if (placement.type == types::objSavePoint.name()) map_room.save = true;
+      if (placement.type != types::objDoor.name()) continue;
       // A doorway on the side of the outline nearest the exit.
       const int px = std::clamp(placement.x * map_cell / 400, 0, right);
       const int py = std::clamp(placement.y * map_cell / 224, 0, bottom);
