@@ -8,10 +8,10 @@
 
 #include "assets/sounds.h"
 #include "assets/sprites/display/palettes.h"
-#include "core/files.h"
 #include "core/music.h"
 #include "enemies/enemy_weapon.h"
 #include "enemies/nametag.h"
+#include "hero/tovin.h"
 #include "hero/whip.h"
 #include "platform/base/random.h"
 #include "world/castle.h"
@@ -37,8 +37,6 @@ int extra_step_every(int difficulty) {
     default: return 0;
   }
 }
-
-int difficulty() { return static_cast<int>(map_number(global.savedata, "spiciness", 0, 0, 2)); }
 
 void add_one(const std::string& key, int number, int& collection) {
   const auto found = global.savedata.find(key);

@@ -43,10 +43,9 @@ constexpr int fennick_frames = 30;
 constexpr int boss_rush_title_frames = 180;
 constexpr int last_fall_frame = 3;
 
-// The difficulty: 0 Normal, 1 Hard, 2 Nightmare.
-int difficulty() { return static_cast<int>(map_number(global.savedata, "spiciness", 0, 0, 2)); }
-
 }  // namespace
+
+int difficulty() { return static_cast<int>(map_number(global.savedata, "spiciness", 0, 0, 2)); }
 
 void objTovin::touch_enemy(parEnemy& enemy) {
   if (i_frames != 0 || hurting) return;
