@@ -154,8 +154,6 @@ const std::vector<Surface>& map_area_frames() {
   return frames;
 }
 
-bool painting() { return static_cast<bool>(world().paint_self); }
-
 }  // namespace
 
 Vec map_panel_shift() {
@@ -208,7 +206,7 @@ void draw_panel(double left, double top) {
 void objMapController::on_draw() {
   if (!visiboo) return;
   depth = -9999;
-  if (!painting()) return;
+  if (!world().paint_self) return;
   const View& view = world().view;
   canvas.sprite_tiled_area(sprMapTile, 0, view.x, view.y, view.x, view.y, view.x + view.width - 1,
                            view.y + view.height - 1);
@@ -274,7 +272,7 @@ void objMapTovin::on_end_step() {
 }
 
 void objMapTovin::on_draw() {
-  if (!visiboo || !painting()) return;
+  if (!visiboo || !world().paint_self) return;
   scrViewData();
   if (wview < SafeAreaLayout::width) return;  // drawn shrunk with the panel
   const View& view = world().view;

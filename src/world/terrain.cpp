@@ -12,11 +12,10 @@
 namespace {
 constexpr int press_alarm = 0;
 constexpr int start_alarm = 1;
-bool painting() { return static_cast<bool>(world().paint_self); }
 }  // namespace
 
 void draw_tiled_over_box(const Instance& self, double frame) {
-  if (!painting()) return;
+  if (!world().paint_self) return;
   const SpriteData& picture = *self.sprite_index;
   canvas.sprite_tiled_area(self.sprite_index, frame, 0, 0, self.x, self.y,
                            self.x + picture.width * self.image_xscale - 1,
@@ -99,7 +98,7 @@ void objUnsafeBlock::on_step() {
 
 void objUnsafeBlock::on_draw() {
   if (image_xscale == -1) {
-    if (painting()) canvas.sprite(sprite_index, image_index, x - 16, y);
+    if (world().paint_self) canvas.sprite(sprite_index, image_index, x - 16, y);
   } else {
     draw_tiled_over_box(*this, image_index);
   }
