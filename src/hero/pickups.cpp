@@ -9,7 +9,7 @@
 #include "assets/sprites/items/upgrades.h"
 #include "assets/types.h"
 #include "core/music.h"
-#include "hero/handovers.h"
+#include "hero/collected.h"
 #include "hero/subweapons.h"
 #include "hero/whip.h"
 #include "platform/base/random.h"
@@ -223,7 +223,7 @@ void objGold_1::on_end_step() {
 void objGold_1::take(parPlayer&) {
   global.gold += bag;
   bitsound(sndPickupMoney);
-  handover::money_popup(x, y, bag);
+  world().create<objMoneyPopup>(x, y)->bag = bag;
   world().destroy(*this);
 }
 
@@ -317,7 +317,7 @@ UpgradePickup::UpgradePickup(int row) : row(row) {
 
 void UpgradePickup::on_create() {
   parUpgrade::on_create();
-  handover::delete_if_collected(*this, key);
+  delete_if_collected(*this, key);
 }
 
 void UpgradePickup::take(parPlayer&) {
@@ -336,6 +336,6 @@ void UpgradePickup::get_upgrade(const std::string& text) {
     bitfanfare(bgmFanfareItem);
   }
   world().create<objMessageBox>(x, y);
-  handover::collected(key);
+  collected(key);
   world().destroy(*this);
 }

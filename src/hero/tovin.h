@@ -74,6 +74,9 @@ class objTovin : public parPlayer {
   void die();
 };
 
+// The difficulty, 0 Normal, 1 Hard, 2 Nightmare: what it adds to every hurt, and how often enemies act.
+int difficulty();
+
 // Fills his nineteen state pictures for the way he faces.
 void scrPlayerSprites(parPlayer& hero);
 

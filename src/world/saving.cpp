@@ -1,33 +1,13 @@
 // Save points, and the flags that keep one-time things gone.
-#include <cmath>
-
 #include "assets/sounds.h"
 #include "assets/sprites/castle/castle.h"
 #include "assets/types.h"
 #include "core/files.h"
 #include "core/music.h"
-#include "hero/handovers.h"
 #include "platform/base/log.h"
 #include "ui/cards.h"
 #include "ui/messages.h"
 #include "world/castle.h"
-
-// ---- Collected flags ----
-
-std::string scrSaveDataGetKey(const Instance& self) {
-  auto whole = [](double value) { return std::to_string(static_cast<long long>(std::floor(value))); };
-  return std::string(world().room().name()) + std::string(self.type().name) + whole(self.x) + whole(self.y);
-}
-
-void delete_if_collected(Instance& self, std::string& key) {
-  key = scrSaveDataGetKey(self);
-  const auto found = global.savedata.find(key);
-  if (found == global.savedata.end() || !found->second.truth()) return;
-  if (world().meeting(self, self.x, self.y, parSolid::info())) world().create(types::objItemPotRoast, self.x, self.y);
-  world().destroy(self);
-}
-
-void collected(const std::string& key) { global.savedata[key] = true; }
 
 // ---- Writing the game ----
 
