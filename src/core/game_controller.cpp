@@ -99,7 +99,7 @@ void objGame::on_create() {
   global.screen_sprite = {};
   cheat_number = 0;
   global.boss_rush = world().room() == rmNewBossRush;
-  global.filename = global.boss_rush ? "TovinRush.sav" : "Tovin" + std::to_string(global.fileselect) + ".sav";
+  global.filename = global.boss_rush ? std::string(rush_file) : slot_file(global.fileselect);
   global.savedata["spiciness"] = 0;
   start_values();
   alarm[0] = second;
