@@ -1,0 +1,467 @@
+#include "walkthrough/walker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
+#include "assets/types.h"
+#include "bosses/encounter.h"
+#include "core/display/shutters.h"
+#include "core/global_table.h"
+#include "core/globals.h"
+#include "core/parents.h"
+#include "hero/tovin.h"
+#include "platform/input/verbs.h"
+#include "ui/messages.h"
+#include "world/blocks.h"
+#include "world/castle.h"
+#include "world/warp.h"
+
+namespace {
+
+bool named(const Instance& thing, std::string_view prefix) { return thing.type().name.starts_with(prefix); }
+
+// A cell of the proof's grid, and what he owns, for telling places apart.
+std::pair<int, int> cell(Place at) { return {int(std::floor(at.x / 16.0)), int(std::floor(at.y / 16.0))}; }
+
+int owned_now() {
+  int owned = 0;
+  for (std::size_t i = 0; i < way_upgrades.size(); ++i) {
+    if (*std::get<bool*>(find_global(way_upgrades[i].flag)->value)) owned |= 1 << i;
+  }
+  return owned;
+}
+
+struct Exit {
+  std::string to;
+  Place arrival;
+};
+// Every room's doors, from the rooms' own files.
+const std::map<std::string, std::vector<Exit>>& door_graph() {
+  static const std::map<std::string, std::vector<Exit>> graph = [] {
+    std::map<std::string, std::vector<Exit>> made;
+    for (const Room room : Room::all()) {
+      for (const Placement& placement : room->placements) {
+        if (placement.type != "objDoor") continue;
+        for (const CodeCall& call : placement.code) {
+          if (call.name != "door" || call.words.size() < 3) continue;
+          made[std::string(room.name())].push_back(
+              {call.words[2],
+               {int(std::lround(std::stod(call.words[0]))), int(std::lround(std::stod(call.words[1])))}});
+        }
+      }
+    }
+    return made;
+  }();
+  return graph;
+}
+
+}  // namespace
+
+Walker::Walker(std::filesystem::path folder) : folder_(std::move(folder)) { restart(); }
+
+Walker::~Walker() { input::hold_exactly({}); }
+
+void Walker::restart() {
+  driver_.reset();
+  global = Globals{};
+  driver_ = std::make_unique<Driver>(GameSettings{.data_folder = folder_}, out_);
+}
+
+World& Walker::world() { return driver_->game().world(); }
+
+std::string Walker::room() {
+  const Room at = world().room();
+  return at ? std::string(at.name()) : "";
+}
+
+bool Walker::at_play() {
+  return world().exists(types::objTovin) && !world().exists(objBlackoutLoad::info()) &&
+         !world().exists(objFadeOutShutter::info()) && !world().change_pending() &&
+         !world().exists(types::objMessageBox);
+}
+
+Place Walker::here() {
+  const auto* hero = world().first<objTovin>();
+  return hero ? Place{int(std::lround(hero->x)), int(std::lround(hero->y))} : Place{};
+}
+
+void Walker::note(const std::string& line) {
+  log_ += line + "\n";
+  if (std::getenv("GRAVEMOOR_WALK_LOG")) std::fprintf(stderr, "walk: %s\n", line.c_str());
+}
+
+void Walker::help() {
+  global.hp = global.hp_max;
+  std::vector<Instance*> ordinary;
+  for (Instance* enemy : world().all(parEnemy::info())) {
+    if (!named(*enemy, "objBoss")) ordinary.push_back(enemy);
+  }
+  for (Instance* enemy : ordinary) world().remove(*enemy);
+}
+
+void Walker::frame(const std::vector<std::string>& verbs) {
+  help();
+  std::string line = "hold";
+  for (const std::string& verb : verbs) line += " " + verb;
+  driver_->run_line(line);
+  driver_->step();
+  last_held_ = verbs;
+}
+
+void Walker::frames(int count, const std::vector<std::string>& verbs) {
+  for (int i = 0; i < count; ++i) frame(verbs);
+}
+
+void Walker::press(const std::string& verb) {
+  frame({verb});
+  frame();
+}
+
+void Walker::read_messages() {
+  for (int tries = 0; tries < 40 && world().exists(types::objMessageBox); ++tries) {
+    press("accept");
+    frames(8);
+  }
+}
+
+bool Walker::wait_for_control(int limit) {
+  for (int i = 0; i < limit; ++i) {
+    if (world().exists(types::objMessageBox)) {
+      read_messages();
+      continue;
+    }
+    const auto* hero = world().first<objTovin>();
+    if (at_play() && hero && settled(*hero)) return true;
+    frame();
+  }
+  why = "in " + room() + " the hero never stood at rest with control";
+  return false;
+}
+
+void Walker::new_game() {
+  driver_->run_line("game normal");
+  note("a new game, from power-on by the notices, the title, the file select, the difficulty and the intro");
+}
+
+bool Walker::changed_room(const std::string& from) {
+  return room() != from || world().change_pending() || !world().exists(types::objTovin);
+}
+
+Walker::End Walker::settle(const Held& steer) {
+  const std::string from = room();
+  for (int i = 0; i < settle_frames; ++i) {
+    const auto* hero = world().first<objTovin>();
+    if (!hero) return End::lost;
+    frame(hero->on_ground() ? std::vector<std::string>{} : verbs_of(steer));
+    if (changed_room(from)) return End::door;
+    if (world().exists(types::objMessageBox)) return End::settled;
+    if (i > 0 && settled(*world().first<objTovin>())) return End::settled;
+  }
+  return End::lost;
+}
+
+Walker::End Walker::play(const Programme& programme) {
+  const std::string from = room();
+  // A programme's first frame is a press, so the frame before holds nothing.
+  if (!last_held_.empty()) frame();
+  for (const Phase& phase : programme) {
+    for (int i = 0; i < phase.frames; ++i) {
+      frame(verbs_of(phase.held));
+      if (changed_room(from)) return End::door;
+      if (world().exists(types::objMessageBox)) return End::settled;
+    }
+  }
+  return settle(steer_after(programme));
+}
+
+bool Walker::break_block(const RoomRoute& route) {
+  InstanceRef block;
+  for (Instance* one : world().all(parSolid::info())) {
+    if (int(std::lround(one->x)) == route.block.x && int(std::lround(one->y)) == route.block.y &&
+        (one->is(objBlockNormal::info()) || one->is(objOneWay::info()))) {
+      block = one;
+    }
+  }
+  if (!block) return true;  // gone already
+  const double block_x = (block.get()->bounds().left + block.get()->bounds().right) / 2.0;
+  const auto side = [&] { return block_x < world().first<objTovin>()->x ? std::string("left") : std::string("right"); };
+  const auto face = [&] {
+    auto* hero = world().first<objTovin>();
+    if ((hero->facing < 0) != (side() == "left")) press(side());
+  };
+  // What breaks it, first as the proof found, then the other ways a player would try.
+  std::vector<std::string> tries{route.breaker, "whip", "whip down", "whip up", "jump whip", "pound", "slide"};
+  for (const std::string& way : tries) {
+    if (!block) break;
+    if (!wait_for_control(300)) return false;
+    if (way == "whip") {
+      face();
+      frame({"attack"});
+      frames(30);
+    } else if (way == "whip down") {
+      face();
+      frames(3, {"down"});
+      frame({"down", "attack"});
+      frames(30, {"down"});
+    } else if (way == "whip up") {
+      frames(3, {"up"});
+      frame({"up", "attack"});
+      frames(30, {"up"});
+    } else if (way == "jump whip") {
+      face();
+      frames(10, {"jump"});
+      frame({"jump", "attack"});
+      frames(40);
+    } else if (way == "pound") {
+      frames(8, {"jump"});
+      frames(40, {"down", "jump"});
+      frames(10);
+    } else if (way == "slide") {
+      face();
+      frames(2, {side(), "down"});
+      frame({side(), "down", "jump"});
+      frames(30, {side(), "down"});
+    }
+    frames(10);
+  }
+  if (block) {
+    why = "in " + room() + " the block at (" + std::to_string(route.block.x) + ", " + std::to_string(route.block.y) +
+          ") did not break";
+    return false;
+  }
+  note("  broke the block at (" + std::to_string(route.block.x) + ", " + std::to_string(route.block.y) + ")");
+  return true;
+}
+
+bool Walker::walk_to(const RouteGoal& goal) {
+  const std::string from = room();
+  const auto taken = [&] {
+    if (goal.pickup.empty()) return false;
+    const TypeInfo* type = types::find(goal.pickup);
+    if (!type || type->is(parUpgrade::info()) == false) return false;
+    for (const Instance* one : world().all(*type)) {
+      if (std::abs(one->x - goal.at.x) + std::abs(one->y - goal.at.y) < 64) return false;
+    }
+    return true;
+  };
+  const auto touching = [&] {
+    const TypeInfo* type = types::find(goal.pickup);
+    const auto* hero = world().first<objTovin>();
+    if (!type || !hero) return false;
+    for (const Instance* one : world().all(*type)) {
+      if (one->bounds().overlaps(hero->bounds())) return true;
+    }
+    return false;
+  };
+  for (int tries = 0; tries < 40; ++tries) {
+    if (room() != from) break;
+    if (!wait_for_control()) return false;
+    if (taken() || (!goal.pickup.empty() && touching())) return true;
+    const RoomRoute route = find_route(world().room(), here(), goal);
+    if (!route.found && !route.to_break) {
+      why = "in " + from + " no way from (" + std::to_string(here().x) + ", " + std::to_string(here().y) + ") to " +
+            (goal.pickup.empty() ? "the door to " + goal.door_to : "the " + goal.pickup);
+      return false;
+    }
+    bool off = false;
+    for (std::size_t i = 0; i < route.steps.size() && !off; ++i) {
+      const End end = play(route.steps[i]);
+      if (end == End::door) break;
+      if (taken() || (!goal.pickup.empty() && touching())) return true;
+      const auto apart = [&](Place a, Place b) { return std::abs(a.x - b.x) > 6 || std::abs(a.y - b.y) > 6; };
+      if (i < route.settles.size() && (end == End::lost || apart(here(), route.settles[i]))) {
+        note("  in " + from + " the game settled at (" + std::to_string(here().x) + ", " + std::to_string(here().y) +
+             ") where the search settled at (" + std::to_string(route.settles[i].x) + ", " +
+             std::to_string(route.settles[i].y) + "): the way is found again from there");
+        off = true;
+      }
+    }
+    if (room() != from) break;
+    if (off) continue;
+    if (route.to_break && !break_block(route)) return false;
+  }
+  if (room() == from) {
+    if (goal.pickup.empty() || !taken()) {
+      why = "in " + from + " the way to " + (goal.pickup.empty() ? goal.door_to : goal.pickup) + " never got there";
+      return false;
+    }
+    return true;
+  }
+  if (!goal.door_to.empty() && room() != goal.door_to) {
+    why = "from " + from + " a door led into " + room() + " rather than " + goal.door_to;
+    return false;
+  }
+  return wait_for_control();
+}
+
+bool Walker::boss_waits() {
+  for (const Instance* one : world().all_frozen_or_not(GameObject::info())) {
+    if (named(*one, "objSpawner")) return true;
+  }
+  return false;
+}
+
+bool Walker::go_to(const std::string& target) {
+  for (int hops = 0; hops < 600 && room() != target; ++hops) {
+    if (!wait_for_control()) return false;
+    if (boss_waits() && !beat_boss()) return false;
+    // The door graph searched from where he stands, leaving out the doors found out of reach.
+    struct Node {
+      std::string room;
+      Place at;
+      int parent;
+      Exit by;
+    };
+    const int owned = owned_now();
+    std::vector<Node> nodes{{room(), here(), -1, {}}};
+    std::set<std::pair<std::string, std::pair<int, int>>> seen{{room(), {here().x, here().y}}};
+    int found = -1;
+    for (std::size_t done = 0; done < nodes.size() && found < 0; ++done) {
+      const Node node = nodes[done];
+      const auto exits = door_graph().find(node.room);
+      if (exits == door_graph().end()) continue;
+      for (const Exit& exit : exits->second) {
+        const auto [column, row] = cell(node.at);
+        if (blocked_.contains({node.room, column, row, exit.to, exit.arrival.x, exit.arrival.y, owned})) continue;
+        if (!seen.insert({exit.to, {exit.arrival.x, exit.arrival.y}}).second) continue;
+        nodes.push_back({exit.to, exit.arrival, int(done), exit});
+        if (exit.to == target) {
+          found = int(nodes.size()) - 1;
+          break;
+        }
+      }
+    }
+    if (found < 0) {
+      why = "from " + room() + " no door leads on toward " + target;
+      return false;
+    }
+    while (nodes[std::size_t(found)].parent != 0) found = nodes[std::size_t(found)].parent;
+    const Exit next = nodes[std::size_t(found)].by;
+    const std::string from = room();
+    const Place stood = here();
+    if (walk_to({next.to, next.arrival, "", {}})) {
+      note(from + " -> " + room());
+      continue;
+    }
+    if (room() != from) {
+      note(why);
+      continue;
+    }
+    const auto [column, row] = cell(stood);
+    blocked_.insert({from, column, row, next.to, next.arrival.x, next.arrival.y, owned});
+    note("  " + why + "; another way is sought");
+  }
+  if (room() != target) why = "never came to " + target;
+  return room() == target && wait_for_control();
+}
+
+bool Walker::take(const std::string& pickup_type, const std::string& in_room) {
+  if (!go_to(in_room)) return false;
+  const Room room = Room::find(in_room);
+  Place at;
+  for (const Placement& placed : room->placements) {
+    if (placed.type == pickup_type) at = {placed.x, placed.y};
+  }
+  if (!walk_to({"", {}, pickup_type, at})) return false;
+  read_messages();
+  note("took the " + pickup_type + " in " + in_room);
+  return wait_for_control();
+}
+
+bool Walker::beat_boss() {
+  const std::string at = room();
+  note("the boss of " + at + " wakes");
+  // Into the arena toward its middle until the fight begins.
+  const auto boss = [&]() -> parEnemy* {
+    for (Instance* one : world().all(parEnemy::info())) {
+      auto* enemy = static_cast<parEnemy*>(one);
+      if (enemy->boss_number != no_bestiary_number && named(*one, "objBoss")) return enemy;
+    }
+    return nullptr;
+  };
+  const auto fight_on = [&] { return boss_waits() || boss() != nullptr; };
+  for (int i = 0; i < 900 && !boss() && boss_waits(); ++i) {
+    const double middle = world().room_width() / 2.0;
+    const auto* hero = world().first<objTovin>();
+    if (!hero) {
+      frame();
+      continue;
+    }
+    const bool far = std::abs(hero->x - middle) > 24;
+    frame(far ? std::vector<std::string>{hero->x < middle ? "right" : "left"} : std::vector<std::string>{});
+  }
+  // Chased and whipped by buttons: he walks at it, jumps at what flies above him and strikes as often as the whip
+  // comes back. His life is topped up, so the fight goes on until it falls.
+  int swings = 0;
+  for (int i = 0; i < 30000 && fight_on() && room() == at; ++i) {
+    parEnemy* target = boss();
+    auto* hero = world().first<objTovin>();
+    if (!target || !hero) {
+      if (world().exists(types::objMessageBox)) read_messages();
+      frame();
+      continue;
+    }
+    const double dx = target->x - hero->x;
+    const double dy = target->y - hero->y;
+    std::vector<std::string> verbs;
+    const std::string side = dx < 0 ? "left" : "right";
+    if (std::abs(dx) > 40 || (dx < 0) != (hero->facing < 0)) verbs.push_back(side);
+    if (dy < -40 && i % 30 < 12) verbs.push_back("jump");
+    if (dy < -24 && global.whip_aim) verbs.push_back("up");
+    if (i % 14 == 0 && std::abs(dx) < 90) {
+      verbs.push_back("attack");
+      ++swings;
+    }
+    frame(verbs);
+  }
+  if (fight_on() && room() == at) {
+    why = "the boss of " + at + " still stands after " + std::to_string(swings) + " swings";
+    return false;
+  }
+  note("the boss of " + at + " falls to " + std::to_string(swings) + " swings of the whip");
+  for (int i = 0; i < 600 && world().exists(objBossOrbSpawnIn::info()); ++i) frame();
+  return room() != at || wait_for_control();
+}
+
+bool Walker::save_here() {
+  const Instance* point = world().first(types::objSavePoint);
+  if (!point) {
+    why = room() + " has no save point";
+    return false;
+  }
+  if (!walk_to({"", {}, "objSavePoint", {int(std::lround(point->x)), int(std::lround(point->y))}})) return false;
+  frames(30);
+  note("saved in " + room());
+  return wait_for_control();
+}
+
+bool Walker::warp_to(const std::string& save_room) {
+  const std::string from = room();
+  if (!save_here()) return false;
+  frames(120);
+  press("attack");
+  for (int i = 0; i < 60 && !warp_menu_shown(); ++i) frame();
+  if (!warp_menu_shown()) {
+    why = "the whip at the save point of " + from + " opened no warp menu";
+    return false;
+  }
+  std::string label;
+  for (const WarpDestination& destination : warp_destinations) {
+    if (destination.room.name() == save_room) label = std::string(destination.label);
+  }
+  const auto* menu = world().first<objSaveWarpSystem>();
+  for (int i = 0; i < 2 * warp_destination_count && menu && menu->selected_string != label; ++i) press("right");
+  if (!menu || menu->selected_string != label) {
+    why = "the warp menu never offered " + label;
+    return false;
+  }
+  press("accept");
+  for (int i = 0; i < 120 && room() == from; ++i) frame();
+  if (room() != save_room) {
+    why = "the warp to " + save_room + " did not go, with " + std::to_string(global.gold) + " gold";
+    return false;
+  }
+  note("warped from " + from + " to " + save_room);
+  return wait_for_control();
+}
