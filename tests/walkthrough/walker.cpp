@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "core/parents.h"
 #include "hero/tovin.h"
+#include "hero/whip.h"
 #include "platform/input/verbs.h"
 #include "ui/messages.h"
 #include "world/blocks.h"
@@ -190,8 +191,19 @@ bool Walker::break_block(const RoomRoute& route) {
     auto* hero = world().first<objTovin>();
     if ((hero->facing < 0) != (side() == "left")) press(side());
   };
+  // The whip that breaks it, swapped to.
+  int needed = -1;
+  if (block.get()->is(objBlockMorningstar::info())) needed = whip_morningstar;
+  if (block.get()->is(objBlockFlame::info())) needed = whip_flame;
+  if (block.get()->is(objBlockIce::info())) needed = whip_frost;
+  if (block.get()->is(objBlockThunder::info())) needed = whip_thunder;
+  for (int tries = 0; tries < 2 * whip_kinds && needed >= 0 && global.current_whip != needed; ++tries) {
+    press("swap");
+    frames(4);
+  }
   // What breaks it, first as the proof found, then the other ways a player would try.
-  std::vector<std::string> tries{route.breaker, "whip", "whip down", "whip up", "jump whip", "pound", "slide"};
+  std::vector<std::string> tries{route.breaker, "whip",      "whip down", "whip up", "whip diagonal",
+                                 "jump whip",   "jump whip up", "pound",   "slide"};
   for (const std::string& way : tries) {
     if (!block) break;
     if (!wait_for_control(300)) return false;
@@ -208,6 +220,14 @@ bool Walker::break_block(const RoomRoute& route) {
       frames(3, {"up"});
       frame({"up", "attack"});
       frames(30, {"up"});
+    } else if (way == "whip diagonal") {
+      face();
+      frame({"up", side(), "attack"});
+      frames(30, {"up"});
+    } else if (way == "jump whip up") {
+      frames(10, {"jump"});
+      frame({"jump", "up", "attack"});
+      frames(40, {"up"});
     } else if (way == "jump whip") {
       face();
       frames(10, {"jump"});
@@ -258,11 +278,20 @@ bool Walker::walk_to(const RouteGoal& goal) {
     if (room() != from) break;
     if (!wait_for_control()) return false;
     if (taken() || (!goal.pickup.empty() && touching())) return true;
-    const RoomRoute route = find_route(world().room(), here(), goal);
+    std::vector<Place> standing;
+    for (const Instance* one : world().all(parSolid::info())) {
+      if (one->is(objBlockNormal::info()) || one->is(objOneWay::info()))
+        standing.push_back({int(std::lround(one->x)), int(std::lround(one->y))});
+    }
+    const RoomRoute route = find_route(world().room(), here(), goal, standing);
     if (!route.found && !route.to_break) {
       why = "in " + from + " no way from (" + std::to_string(here().x) + ", " + std::to_string(here().y) + ") to " +
             (goal.pickup.empty() ? "the door to " + goal.door_to : "the " + goal.pickup);
       return false;
+    }
+    if (std::getenv("GRAVEMOOR_WALK_LOG")) {
+      note("  from (" + std::to_string(here().x) + ", " + std::to_string(here().y) + ") " +
+           std::to_string(route.steps.size()) + " steps" + (route.to_break ? " to break (" + std::to_string(route.block.x) + ", " + std::to_string(route.block.y) + ") by " + route.breaker : ""));
     }
     bool off = false;
     for (std::size_t i = 0; i < route.steps.size() && !off; ++i) {

@@ -208,6 +208,14 @@ class Search {
     return each;
   }
 
+  // Takes away the blocks that stand nowhere in the list.
+  void keep_blocks(const std::vector<Place>& standing) {
+    for (const InstanceRef& ref : blocks_) {
+      Instance* block = ref.get();
+      if (block && std::ranges::find(standing, place_of(*block)) == standing.end()) world_.remove(*block);
+    }
+  }
+
   // The shortest way from the one arrival to the goal, or to where a block in the way breaks.
   RoomRoute route(const RouteGoal& goal) {
     hero_->visible = false;
@@ -258,7 +266,21 @@ class Search {
         return found;
       }
     }
-    // Not as the room stands: the nearest place where a block breaks.
+    // Not as the room stands: the nearest place where a swing's own masks reach a block that a whip breaks, or else
+    // the nearest where the search would break one.
+    for (std::size_t n = 0; n < nodes_.size(); ++n) {
+      for (const InstanceRef& ref : blocks_) {
+        const Instance* block = ref.get();
+        if (!block || !breaks(*block, *nodes_[n].state)) continue;
+        const std::string swing = swing_reaching(*block, *nodes_[n].state);
+        if (swing.empty()) continue;
+        found = way_to(int(n));
+        found.to_break = true;
+        found.block = place_of(*block);
+        found.breaker = swing;
+        return found;
+      }
+    }
     for (std::size_t n = 0; n < nodes_.size(); ++n) {
       for (const InstanceRef& ref : blocks_) {
         const Instance* block = ref.get();
@@ -308,6 +330,33 @@ class Search {
       way.settles.push_back(place_of(*at.state));
     }
     return way;
+  }
+  // The swing whose own masks, frame by frame, reach the block from where he stands, facing it: "whip", "whip up" or
+  // "whip diagonal"; "" for none, or for a block that no whip breaks.
+  std::string swing_reaching(const Instance& block, const parPlayer& hero) const {
+    if (block.is(objBlockPound::info()) || block.is(objBlockSlide::info())) return "";
+    const Box box = block.bounds();
+    const int at_x = int(std::floor(hero.x));
+    const int at_y = int(std::floor(hero.y));
+    const bool left = (box.left + box.right) / 2.0 < hero.x;
+    if (block.is(objOneWay::info()) && !left) return "";
+    const bool aim = (owned_ & upgrade_bit("whip_aim")) != 0;
+    const auto reaches = [&](Sprite sprite) {
+      for (const Mask& mask : sprite->masks) {
+        if (mask.box.empty()) continue;
+        const Box faced = left ? Box{-mask.box.right - 1, mask.box.top, -mask.box.left - 1, mask.box.bottom} : mask.box;
+        if (box.overlaps(faced.moved(at_x, at_y))) return true;
+      }
+      return false;
+    };
+    for (int number = 0; number < whip_kinds; ++number) {
+      const WhipKind& kind = whip_kind(number);
+      if (!owns(kind)) continue;
+      if (reaches(kind.sprites[TovinFields::FORWARD])) return "whip";
+      if (aim && reaches(kind.sprites[TovinFields::UP])) return "whip up";
+      if (aim && reaches(kind.sprites[TovinFields::UP_DIAG])) return "whip diagonal";
+    }
+    return "";
   }
   // How a block breaks from where he stands.
   std::string breaker(const Instance& block, const parPlayer& hero) const {
@@ -796,13 +845,15 @@ std::vector<Place> arrivals_into(Room room) {
   return found;
 }
 
-RoomRoute find_route(Room room, Place from, const RouteGoal& goal) {
+RoomRoute find_route(Room room, Place from, const RouteGoal& goal, const std::vector<Place>& blocks_standing) {
   const Globals game = global;
   Upgrades owned = 0;
   for (std::size_t i = 0; i < way_upgrades.size(); ++i) {
     if (*std::get<bool*>(find_global(way_upgrades[i].flag)->value)) owned |= 1u << i;
   }
-  RoomRoute found = Search(room, {from}, owned, {}, true).route(goal);
+  Search search(room, {from}, owned, {}, true);
+  search.keep_blocks(blocks_standing);
+  RoomRoute found = search.route(goal);
   global = game;
   return found;
 }

@@ -135,6 +135,7 @@ struct RoomRoute {
   Place block;
   std::string breaker;  // "whip", "whip up", "pound", "slide"
 };
-// Searches `room` as the game stands (its globals: what is taken and broken, the upgrades owned) from the hero at
-// rest at `from`, and gives the shortest way to the goal in programmes. The game's globals are as they were after.
-RoomRoute find_route(Room room, Place from, const RouteGoal& goal);
+// Searches `room` as the game stands (its globals: what is taken and broken, the upgrades owned; and of its blocks only
+// those standing, by where they stand) from the hero at rest at `from`, and gives the shortest way to the goal in
+// programmes. The game's globals are as they were after.
+RoomRoute find_route(Room room, Place from, const RouteGoal& goal, const std::vector<Place>& blocks_standing);
