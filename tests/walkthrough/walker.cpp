@@ -291,7 +291,18 @@ bool Walker::walk_to(const RouteGoal& goal) {
     }
     if (std::getenv("GRAVEMOOR_WALK_LOG")) {
       note("  from (" + std::to_string(here().x) + ", " + std::to_string(here().y) + ") " +
-           std::to_string(route.steps.size()) + " steps" + (route.to_break ? " to break (" + std::to_string(route.block.x) + ", " + std::to_string(route.block.y) + ") by " + route.breaker : ""));
+           std::to_string(route.steps.size()) + " steps, " + std::to_string(standing.size()) + " blocks standing" + (route.to_break ? " to break (" + std::to_string(route.block.x) + ", " + std::to_string(route.block.y) + ") by " + route.breaker : ""));
+    }
+    if (std::getenv("GRAVEMOOR_WALK_LOG")) {
+      for (const Programme& step : route.steps) {
+        std::string told = "   ";
+        for (const Phase& phase : step) {
+          told += " [";
+          for (const std::string& verb : verbs_of(phase.held)) told += verb + " ";
+          told += std::to_string(phase.frames) + "]";
+        }
+        note(told);
+      }
     }
     bool off = false;
     for (std::size_t i = 0; i < route.steps.size() && !off; ++i) {
@@ -308,7 +319,7 @@ bool Walker::walk_to(const RouteGoal& goal) {
     }
     if (room() != from) break;
     if (off) continue;
-    if (route.to_break && !break_block(route)) return false;
+    if (route.to_break && !route.breaker.empty() && !break_block(route)) return false;
   }
   if (room() == from) {
     if (goal.pickup.empty() || !taken()) {

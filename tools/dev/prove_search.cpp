@@ -251,8 +251,15 @@ class Search {
       next_pickups_.push_back(false);
     }
     RoomRoute found;
-    if (goal_door_ < 0 && goal_pickup_ < 0) return found;
+    if (!seeking()) return found;
+    for (Instance* thing : world_.all(parSolid::info())) solid_.emplace_back(thing);
     explore(starts_);
+    if (broke_at_ >= 0) {
+      found = way_to(broke_at_);
+      found.steps.push_back(tried_[std::size_t(broke_by_)]);
+      found.to_break = true;  // by the last step itself
+      return found;
+    }
     if (reaches_goal(arrival_.front())) {
       found.found = true;
       return found;
@@ -313,6 +320,13 @@ class Search {
     int programme = -1;             // and how
   };
 
+  bool seeking() const { return goal_door_ >= 0 || goal_pickup_ >= 0; }
+  // Whether something solid of the room has gone since the last look.
+  bool solid_broken() {
+    const std::size_t before = solid_.size();
+    std::erase_if(solid_, [](const InstanceRef& ref) { return !ref.get(); });
+    return solid_.size() != before;
+  }
   bool reaches_goal(const Outcome& outcome) const {
     return std::ranges::find(outcome.doors, goal_door_) != outcome.doors.end() ||
            std::ranges::find(outcome.pickups, goal_pickup_) != outcome.pickups.end();
@@ -574,7 +588,7 @@ class Search {
     for (const auto& start : starts) arrival_.push_back(play(*start, {}));
     tried_ = programmes(owned_);
     // Seeking a goal, the search stops once it is touched: the places are found nearest first.
-    bool touched = goal_door_ >= 0 || goal_pickup_ >= 0 ? reaches_goal(arrival_.front()) : false;
+    bool touched = seeking() ? reaches_goal(arrival_.front()) : false;
     for (std::size_t done = 0; done < queue_.size() && !touched; ++done) {
       const int at = queue_[done];
       for (std::size_t tried = 0; tried < tried_.size(); ++tried) {
@@ -582,9 +596,17 @@ class Search {
         coming_by_ = int(tried);
         Outcome outcome = play(*nodes_[at].state, tried_[tried]);
         outcome.programme = int(tried);
+        // Seeking a way, what a programme breaks of the room stays broken for all that follow, so the way goes there
+        // first.
+        if (seeking() && solid_broken()) {
+          broke_at_ = at;
+          broke_by_ = int(tried);
+          touched = true;
+          break;
+        }
         if (outcome.node == at) outcome.node = -1;
         if (outcome.node >= 0 || !outcome.doors.empty() || !outcome.pickups.empty()) {
-          touched = touched || ((goal_door_ >= 0 || goal_pickup_ >= 0) && reaches_goal(outcome));
+          touched = touched || (seeking() && reaches_goal(outcome));
           nodes_[at].outcomes.push_back(std::move(outcome));
         }
       }
@@ -796,6 +818,9 @@ class Search {
   int goal_door_ = -1;  // seeking a way: what it leads to
   int goal_pickup_ = -1;
   std::vector<ProofThing> others_;  // what else was put aside
+  std::vector<InstanceRef> solid_;   // seeking a way: what stands of the room
+  int broke_at_ = -1;                // and where a programme broke some of it, and which
+  int broke_by_ = -1;
   ProofThing touch_;
   long frames_ = 0;
   std::unordered_set<std::int64_t> swung_;  // where he passed in the air, x in the high half and y in the low
