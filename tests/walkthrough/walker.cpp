@@ -234,9 +234,11 @@ bool Walker::break_block(const RoomRoute& route) {
       frame({"jump", "attack"});
       frames(40);
     } else if (way == "pound") {
-      frames(8, {"jump"});
-      frames(40, {"down", "jump"});
-      frames(10);
+      // Up, then down held and jump pressed again in the air.
+      frames(6, {"jump"});
+      frame({"down"});
+      frame({"down", "jump"});
+      frames(40, {"down"});
     } else if (way == "slide") {
       face();
       frames(2, {side(), "down"});
@@ -311,6 +313,10 @@ bool Walker::walk_to(const RouteGoal& goal) {
       if (taken() || (!goal.pickup.empty() && touching())) return true;
       const auto apart = [&](Place a, Place b) { return std::abs(a.x - b.x) > 6 || std::abs(a.y - b.y) > 6; };
       if (i < route.settles.size() && (end == End::lost || apart(here(), route.settles[i]))) {
+        if (std::getenv("GRAVEMOOR_WALK_LOG")) {
+          const auto* h = world().first<objTovin>();
+          note("    hero: xs " + std::to_string(h->xspeed) + " ys " + std::to_string(h->yspeed) + " ground " + std::to_string(h->on_ground()) + " wall " + std::to_string(h->on_wall) + " ctl " + std::to_string(h->can_control) + " active " + std::to_string(h->active()) + " room " + room());
+        }
         note("  in " + from + " the game settled at (" + std::to_string(here().x) + ", " + std::to_string(here().y) +
              ") where the search settled at (" + std::to_string(route.settles[i].x) + ", " +
              std::to_string(route.settles[i].y) + "): the way is found again from there");
