@@ -13,7 +13,9 @@
 #include "hero/tovin.h"
 #include "hero/whip.h"
 #include "platform/input/verbs.h"
+#include "ui/cards.h"
 #include "ui/messages.h"
+#include "ui/shop.h"
 #include "world/blocks.h"
 #include "world/castle.h"
 #include "world/warp.h"
@@ -33,12 +35,10 @@ int owned_now() {
   return owned;
 }
 
-struct Exit {
-  std::string to;
-  Place arrival;
-};
+}  // namespace
+
 // Every room's doors, from the rooms' own files.
-const std::map<std::string, std::vector<Exit>>& door_graph() {
+const std::map<std::string, std::vector<Walker::Exit>>& Walker::door_graph() {
   static const std::map<std::string, std::vector<Exit>> graph = [] {
     std::map<std::string, std::vector<Exit>> made;
     for (const Room room : Room::all()) {
@@ -56,8 +56,6 @@ const std::map<std::string, std::vector<Exit>>& door_graph() {
   }();
   return graph;
 }
-
-}  // namespace
 
 Walker::Walker(std::filesystem::path folder) : folder_(std::move(folder)) { restart(); }
 
@@ -202,8 +200,8 @@ bool Walker::break_block(const RoomRoute& route) {
     frames(4);
   }
   // What breaks it, first as the proof found, then the other ways a player would try.
-  std::vector<std::string> tries{route.breaker, "whip",      "whip down", "whip up", "whip diagonal",
-                                 "jump whip",   "jump whip up", "pound",   "slide"};
+  std::vector<std::string> tries{route.breaker, "whip",         "whip down", "whip up", "whip diagonal",
+                                 "jump whip",   "jump whip up", "pound",     "slide"};
   for (const std::string& way : tries) {
     if (!block) break;
     if (!wait_for_control(300)) return false;
@@ -293,7 +291,10 @@ bool Walker::walk_to(const RouteGoal& goal) {
     }
     if (std::getenv("GRAVEMOOR_WALK_LOG")) {
       note("  from (" + std::to_string(here().x) + ", " + std::to_string(here().y) + ") " +
-           std::to_string(route.steps.size()) + " steps, " + std::to_string(standing.size()) + " blocks standing" + (route.to_break ? " to break (" + std::to_string(route.block.x) + ", " + std::to_string(route.block.y) + ") by " + route.breaker : ""));
+           std::to_string(route.steps.size()) + " steps, " + std::to_string(standing.size()) + " blocks standing" +
+           (route.to_break ? " to break (" + std::to_string(route.block.x) + ", " + std::to_string(route.block.y) +
+                                 ") by " + route.breaker
+                           : ""));
     }
     if (std::getenv("GRAVEMOOR_WALK_LOG")) {
       for (const Programme& step : route.steps) {
@@ -315,7 +316,9 @@ bool Walker::walk_to(const RouteGoal& goal) {
       if (i < route.settles.size() && (end == End::lost || apart(here(), route.settles[i]))) {
         if (std::getenv("GRAVEMOOR_WALK_LOG")) {
           const auto* h = world().first<objTovin>();
-          note("    hero: xs " + std::to_string(h->xspeed) + " ys " + std::to_string(h->yspeed) + " ground " + std::to_string(h->on_ground()) + " wall " + std::to_string(h->on_wall) + " ctl " + std::to_string(h->can_control) + " active " + std::to_string(h->active()) + " room " + room());
+          note("    hero: xs " + std::to_string(h->xspeed) + " ys " + std::to_string(h->yspeed) + " ground " +
+               std::to_string(h->on_ground()) + " wall " + std::to_string(h->on_wall) + " ctl " +
+               std::to_string(h->can_control) + " active " + std::to_string(h->active()) + " room " + room());
         }
         note("  in " + from + " the game settled at (" + std::to_string(here().x) + ", " + std::to_string(here().y) +
              ") where the search settled at (" + std::to_string(route.settles[i].x) + ", " +
@@ -352,38 +355,11 @@ bool Walker::go_to(const std::string& target) {
   for (int hops = 0; hops < 600 && room() != target; ++hops) {
     if (!wait_for_control()) return false;
     if (boss_waits() && !beat_boss()) return false;
-    // The door graph searched from where he stands, leaving out the doors found out of reach.
-    struct Node {
-      std::string room;
-      Place at;
-      int parent;
-      Exit by;
-    };
-    const int owned = owned_now();
-    std::vector<Node> nodes{{room(), here(), -1, {}}};
-    std::set<std::pair<std::string, std::pair<int, int>>> seen{{room(), {here().x, here().y}}};
-    int found = -1;
-    for (std::size_t done = 0; done < nodes.size() && found < 0; ++done) {
-      const Node node = nodes[done];
-      const auto exits = door_graph().find(node.room);
-      if (exits == door_graph().end()) continue;
-      for (const Exit& exit : exits->second) {
-        const auto [column, row] = cell(node.at);
-        if (blocked_.contains({node.room, column, row, exit.to, exit.arrival.x, exit.arrival.y, owned})) continue;
-        if (!seen.insert({exit.to, {exit.arrival.x, exit.arrival.y}}).second) continue;
-        nodes.push_back({exit.to, exit.arrival, int(done), exit});
-        if (exit.to == target) {
-          found = int(nodes.size()) - 1;
-          break;
-        }
-      }
-    }
-    if (found < 0) {
+    Exit next;
+    if (doors_to(target, &next) < 0) {
       why = "from " + room() + " no door leads on toward " + target;
       return false;
     }
-    while (nodes[std::size_t(found)].parent != 0) found = nodes[std::size_t(found)].parent;
-    const Exit next = nodes[std::size_t(found)].by;
     const std::string from = room();
     const Place stood = here();
     if (walk_to({next.to, next.arrival, "", {}})) {
@@ -395,11 +371,86 @@ bool Walker::go_to(const std::string& target) {
       continue;
     }
     const auto [column, row] = cell(stood);
-    blocked_.insert({from, column, row, next.to, next.arrival.x, next.arrival.y, owned});
+    blocked_.insert({from, column, row, next.to, next.arrival.x, next.arrival.y, owned_now()});
     note("  " + why + "; another way is sought");
   }
   if (room() != target) why = "never came to " + target;
   return room() == target && wait_for_control();
+}
+
+int Walker::doors_to(const std::string& target) {
+  const int hops = doors_to(target, nullptr);
+  return hops < 0 ? 1 << 20 : hops;
+}
+
+// The door graph searched from where he stands, leaving out the doors found out of reach: how many doors away the room
+// is, and the first door on the way.
+int Walker::doors_to(const std::string& target, Exit* first) {
+  struct Node {
+    std::string room;
+    Place at;
+    int parent;
+    Exit by;
+    int hops;
+  };
+  const int owned = owned_now();
+  std::vector<Node> nodes{{room(), here(), -1, {}, 0}};
+  if (room() == target) return 0;
+  std::set<std::pair<std::string, std::pair<int, int>>> seen{{room(), {here().x, here().y}}};
+  for (std::size_t done = 0; done < nodes.size(); ++done) {
+    const Node node = nodes[done];
+    const auto exits = door_graph().find(node.room);
+    if (exits == door_graph().end()) continue;
+    for (const Exit& exit : exits->second) {
+      const auto [column, row] = cell(node.at);
+      if (blocked_.contains({node.room, column, row, exit.to, exit.arrival.x, exit.arrival.y, owned})) continue;
+      if (!seen.insert({exit.to, {exit.arrival.x, exit.arrival.y}}).second) continue;
+      nodes.push_back({exit.to, exit.arrival, int(done), exit, node.hops + 1});
+      if (exit.to != target) continue;
+      int at = int(nodes.size()) - 1;
+      while (nodes[std::size_t(at)].parent != 0) at = nodes[std::size_t(at)].parent;
+      if (first) *first = nodes[std::size_t(at)].by;
+      return nodes.back().hops;
+    }
+  }
+  return -1;
+}
+
+bool Walker::buy_every_card() {
+  const Instance* trader = world().first(types::objSalesman);
+  if (!trader) {
+    why = room() + " has no trader";
+    return false;
+  }
+  if (!walk_to({"", {}, "objSalesman", {int(std::lround(trader->x)), int(std::lround(trader->y))}})) return false;
+  // Facing him, the whip; his shop opens once he has shaken.
+  if ((trader->x < world().first<objTovin>()->x) != (world().first<objTovin>()->facing < 0))
+    press(trader->x < world().first<objTovin>()->x ? "left" : "right");
+  press("attack");
+  for (int i = 0; i < 200 && !world().exists(types::objSalesMenu); ++i) frame();
+  if (!world().exists(types::objSalesMenu)) {
+    why = "the whip never opened the trader's shop in " + room();
+    return false;
+  }
+  frames(20);
+  // The heart refill is the first row; the cards follow in their order.
+  const int before = global.collection;
+  for (int row = 1; row <= card_count; ++row) {
+    press("down");
+    frames(4);
+    press("accept");
+    frames(20);
+    read_messages();
+  }
+  press("cancel");
+  frames(10);
+  note("bought " + std::to_string(global.collection - before) + " cards in " + room());
+  if (global.collection - before != card_count) {
+    why = "of the " + std::to_string(card_count) + " cards only " + std::to_string(global.collection - before) +
+          " were bought";
+    return false;
+  }
+  return wait_for_control();
 }
 
 bool Walker::take(const std::string& pickup_type, const std::string& in_room) {
@@ -478,7 +529,7 @@ bool Walker::save_here() {
   }
   if (!walk_to({"", {}, "objSavePoint", {int(std::lround(point->x)), int(std::lround(point->y))}})) return false;
   frames(30);
-  note("saved in " + room());
+  note("saved in " + room() + ", with " + std::to_string(global.gold) + " gold");
   return wait_for_control();
 }
 
@@ -510,4 +561,61 @@ bool Walker::warp_to(const std::string& save_room) {
   }
   note("warped from " + from + " to " + save_room);
   return wait_for_control();
+}
+
+bool Walker::load_from_title() {
+  const auto booting = [&] { return room() == "rmInit" || room() == "rmOpenSource"; };
+  for (int i = 0; i < 600 && booting(); ++i) frame();
+  if (!press_until([&] { return room() == "rmTitle"; }, 1200)) {
+    why = "power-on never came to the title";
+    return false;
+  }
+  frames(30);
+  if (!press_until([&] { return room() == "rmFileSelect"; }, 600)) {
+    why = "the title never opened the file select";
+    return false;
+  }
+  frames(30);
+  const auto loaded = [&] { return room() != "rmFileSelect" && world().exists(types::objTovin); };
+  if (!press_until(loaded, 600)) {
+    why = "the first slot never loaded";
+    return false;
+  }
+  note("powered on again and loaded the first slot into " + room());
+  return wait_for_control();
+}
+
+bool Walker::see_the_ending() {
+  for (int i = 0; i < 2400 && room() != "rmEnding"; ++i) frame();
+  if (room() != "rmEnding") {
+    why = "the ending never came; the game stands in " + room();
+    return false;
+  }
+  note("the ending");
+  for (int i = 0; i < 6000 && room() != "rmEndingCard"; ++i) frame({"pause"});
+  if (room() != "rmEndingCard") {
+    why = "the credits never led to the ending card";
+    return false;
+  }
+  note("the credits, and the ending card");
+  frames(60);
+  const std::string card = room();
+  if (!press_until([&] { return room() != card; }, 600)) {
+    why = "the ending card never closed";
+    return false;
+  }
+  note("the card closed into " + room());
+  return true;
+}
+
+void Walker::own(const std::string& flag) { *std::get<bool*>(find_global(flag)->value) = true; }
+
+void Walker::mark_gone(const std::string& in_room, const std::string& type) {
+  for (const Placement& placed : Room::find(in_room)->placements) {
+    if (placed.type == type) collected(in_room + type + std::to_string(placed.x) + std::to_string(placed.y));
+  }
+}
+
+void Walker::enter(const std::string& in_room, Place at) {
+  driver_->run_line("room " + in_room + " " + std::to_string(at.x) + " " + std::to_string(at.y));
 }

@@ -60,12 +60,29 @@ class Walker {
   bool take(const std::string& pickup_type, const std::string& in_room);
   // The boss of the room he stands in, woken by walking in and beaten by the whip, until its figure has gone.
   bool beat_boss();
+  // How many doors away the room is, by the doors' graph; a large number when none leads there.
+  int doors_to(const std::string& room);
+  // At the trader: the whip opens his shop, and every card is bought, row by row.
+  bool buy_every_card();
   // Whether the room holds a boss not yet beaten.
   bool boss_waits();
   // At the room's save point, touched.
   bool save_here();
   // From the save point, the warp menu opened by the whip, to a save room found before.
   bool warp_to(const std::string& save_room);
+
+  // From the title after power-on, the first slot loaded by buttons, into the room it was saved in.
+  bool load_from_title();
+  // After the last boss: the ending, the credits (hurried by holding pause, as a player may) and the ending card
+  // closed by a press, to the screen that follows it.
+  bool see_the_ending();
+
+  // A state that an earlier stretch of the same game reaches, set down: the upgrades owned, and the pickups and the
+  // bosses' figures of the rooms named marked as gone, as the game marks them.
+  void own(const std::string& flag);
+  void mark_gone(const std::string& room, const std::string& type);
+  // Put in a room as a door would, by the workshop's line.
+  void enter(const std::string& room, Place at);
 
   std::string why;
 
@@ -74,6 +91,12 @@ class Walker {
   End play(const Programme& programme);
   End settle(const Held& steer);
   bool break_block(const RoomRoute& route);
+  struct Exit {
+    std::string to;
+    Place arrival;
+  };
+  int doors_to(const std::string& room, Exit* first);
+  static const std::map<std::string, std::vector<Exit>>& door_graph();
   void help();
   bool changed_room(const std::string& from);
   void read_messages();

@@ -818,8 +818,8 @@ class Search {
   int goal_door_ = -1;  // seeking a way: what it leads to
   int goal_pickup_ = -1;
   std::vector<ProofThing> others_;  // what else was put aside
-  std::vector<InstanceRef> solid_;   // seeking a way: what stands of the room
-  int broke_at_ = -1;                // and where a programme broke some of it, and which
+  std::vector<InstanceRef> solid_;  // seeking a way: what stands of the room
+  int broke_at_ = -1;               // and where a programme broke some of it, and which
   int broke_by_ = -1;
   ProofThing touch_;
   long frames_ = 0;
