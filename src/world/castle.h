@@ -78,6 +78,7 @@ class objSavePoint : public GameObject {
  public:
   objSavePoint();
   void on_create() override;
+  void on_room_start() override;
   void on_alarm(int number) override;
   void on_step() override;
   void on_end_step() override;

@@ -61,6 +61,17 @@ void objSavePoint::on_create() {
   alarm[hint_alarm] = 5;
 }
 
+// A game loaded, or a return after a death, sets him down at the save point's own place, which is at the floor: he is
+// lifted until he stands on the floor rather than in it.
+void objSavePoint::on_room_start() {
+  for (Instance* hero : world().all(parPlayer::info())) {
+    if (hero->x != x || hero->y != y) continue;
+    for (int lift = 0; lift < 2 * tile_size && world().meeting(*hero, hero->x, hero->y, parSolid::info()); ++lift) {
+      hero->y -= 1;
+    }
+  }
+}
+
 void objSavePoint::on_alarm(int number) {
   if (number == write_alarm) {
     save_game();

@@ -286,7 +286,8 @@ bool Walker::walk_to(const RouteGoal& goal) {
     const RoomRoute route = find_route(world().room(), here(), goal, standing);
     if (!route.found && !route.to_break) {
       why = "in " + from + " no way from (" + std::to_string(here().x) + ", " + std::to_string(here().y) + ") to " +
-            (goal.pickup.empty() ? "the door to " + goal.door_to : "the " + goal.pickup);
+            (goal.pickup.empty() ? "the door to " + goal.door_to : "the " + goal.pickup) + " among " +
+            std::to_string(route.places) + " places";
       return false;
     }
     if (std::getenv("GRAVEMOOR_WALK_LOG")) {

@@ -105,10 +105,15 @@ TEST(PlayedCastle, SaveQuitAndLoadKeepWhatWasTakenAndExplored) {
   ASSERT_EQ(room_of(run), "entEntranceHallSave");
   run.step(2);
   EXPECT_EQ(hero_of(run).x, save_x);
-  EXPECT_EQ(hero_of(run).y, save_y);
+  EXPECT_EQ(hero_of(run).y, save_y - 16) << "standing on the save point's floor, not in it";
   EXPECT_NE(map_value(4, 15), 0);
 
   for (int frame = 0; frame < 600 && !run.hero_at_play(); ++frame) run.step();
+  // And he walks off it.
+  run.line("hold right");
+  run.step(30);
+  run.line("hold");
+  EXPECT_GT(hero_of(run).x, save_x + 20);
   run.line("room entFoyer 300 176");
   EXPECT_FALSE(run.world().exists(types::objUpgradeLifeMaxUp));
 }

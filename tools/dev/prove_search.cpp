@@ -220,6 +220,7 @@ class Search {
     return each;
   }
 
+  int places() const { return int(nodes_.size()); }
   // Takes away the blocks that stand nowhere in the list.
   void keep_blocks(const std::vector<Place>& standing) {
     for (const InstanceRef& ref : blocks_) {
@@ -357,8 +358,8 @@ class Search {
     }
     return way;
   }
-  // The swing whose own masks, frame by frame, reach the block from where he stands, facing it: "whip", "whip up" or
-  // "whip diagonal"; "" for none, or for a block that no whip breaks.
+  // The swing whose own masks, frame by frame, reach the block from where he stands, facing it: "whip", "whip down"
+  // (ducking), "whip up" or "whip diagonal"; "" for none, or for a block that no whip breaks.
   std::string swing_reaching(const Instance& block, const parPlayer& hero) const {
     if (block.is(objBlockPound::info()) || block.is(objBlockSlide::info())) return "";
     const Box box = block.bounds();
@@ -367,20 +368,21 @@ class Search {
     const bool left = (box.left + box.right) / 2.0 < hero.x;
     if (block.is(objOneWay::info()) && !left) return "";
     const bool aim = (owned_ & upgrade_bit("whip_aim")) != 0;
-    const auto reaches = [&](Sprite sprite) {
+    const auto reaches = [&](Sprite sprite, int lower) {
       for (const Mask& mask : sprite->masks) {
         if (mask.box.empty()) continue;
         const Box faced = left ? Box{-mask.box.right - 1, mask.box.top, -mask.box.left - 1, mask.box.bottom} : mask.box;
-        if (box.overlaps(faced.moved(at_x, at_y))) return true;
+        if (box.overlaps(faced.moved(at_x, at_y + lower))) return true;
       }
       return false;
     };
     for (int number = 0; number < whip_kinds; ++number) {
       const WhipKind& kind = whip_kind(number);
       if (!owns(kind)) continue;
-      if (reaches(kind.sprites[TovinFields::FORWARD])) return "whip";
-      if (aim && reaches(kind.sprites[TovinFields::UP])) return "whip up";
-      if (aim && reaches(kind.sprites[TovinFields::UP_DIAG])) return "whip diagonal";
+      if (reaches(kind.sprites[TovinFields::FORWARD], 0)) return "whip";
+      if (hero.on_ground() && reaches(kind.sprites[TovinFields::FORWARD], int(whip_duck_drop))) return "whip down";
+      if (aim && reaches(kind.sprites[TovinFields::UP], 0)) return "whip up";
+      if (aim && reaches(kind.sprites[TovinFields::UP_DIAG], 0)) return "whip diagonal";
     }
     return "";
   }
@@ -903,6 +905,7 @@ RoomRoute find_route(Room room, Place from, const RouteGoal& goal, const std::ve
   Search search(room, {from}, owned, {}, true);
   search.keep_blocks(blocks_standing);
   RoomRoute found = search.route(goal);
+  found.places = search.places();
   global = game;
   return found;
 }
