@@ -189,15 +189,20 @@ bool Walker::break_block(const RoomRoute& route) {
     auto* hero = world().first<objTovin>();
     if ((hero->facing < 0) != (side() == "left")) press(side());
   };
-  // The whip that breaks it, swapped to.
+  // The whip that breaks it, chosen in the whip menu: up for the morning star, right for flame, down for frost and
+  // left for thunder.
   int needed = -1;
-  if (block.get()->is(objBlockMorningstar::info())) needed = whip_morningstar;
-  if (block.get()->is(objBlockFlame::info())) needed = whip_flame;
-  if (block.get()->is(objBlockIce::info())) needed = whip_frost;
-  if (block.get()->is(objBlockThunder::info())) needed = whip_thunder;
-  for (int tries = 0; tries < 2 * whip_kinds && needed >= 0 && global.current_whip != needed; ++tries) {
+  std::string choice;
+  if (block.get()->is(objBlockMorningstar::info())) std::tie(needed, choice) = std::pair{whip_morningstar, "up"};
+  if (block.get()->is(objBlockFlame::info())) std::tie(needed, choice) = std::pair{whip_flame, "right"};
+  if (block.get()->is(objBlockIce::info())) std::tie(needed, choice) = std::pair{whip_frost, "down"};
+  if (block.get()->is(objBlockThunder::info())) std::tie(needed, choice) = std::pair{whip_thunder, "left"};
+  if (needed >= 0 && global.current_whip != needed) {
     press("swap");
-    frames(4);
+    frames(10);
+    press(choice);
+    frames(40);
+    note("  chose the whip " + std::to_string(global.current_whip) + " in the whip menu");
   }
   // What breaks it, first as the proof found, then the other ways a player would try.
   std::vector<std::string> tries{route.breaker, "whip",         "whip down", "whip up", "whip diagonal",
