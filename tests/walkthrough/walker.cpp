@@ -288,7 +288,7 @@ bool Walker::walk_to(const RouteGoal& goal) {
       if (one->is(objBlockNormal::info()) || one->is(objOneWay::info()))
         standing.push_back({int(std::lround(one->x)), int(std::lround(one->y))});
     }
-    const RoomRoute route = find_route(world().room(), here(), goal, standing);
+    const RoomRoute route = find_route(world().room(), *world().first<objTovin>(), goal, standing);
     if (!route.found && !route.to_break) {
       why = "in " + from + " no way from (" + std::to_string(here().x) + ", " + std::to_string(here().y) + ") to " +
             (goal.pickup.empty() ? "the door to " + goal.door_to : "the " + goal.pickup) + " among " +

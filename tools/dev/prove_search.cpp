@@ -230,10 +230,11 @@ class Search {
   }
 
   // The shortest way from the one arrival to the goal, or to where a block in the way breaks.
-  RoomRoute route(const RouteGoal& goal) {
+  RoomRoute route(const RouteGoal& goal, const parPlayer& as_he_is) {
     hero_->visible = false;
     auto start = std::make_unique<parPlayer>();
-    *start = *hero_;
+    *start = as_he_is;
+    start->visible = false;
     starts_.push_back(std::move(start));
     for (std::size_t d = 0; d < report_.doors.size(); ++d) {
       if (!goal.door_to.empty() && report_.doors[d].to == goal.door_to && report_.doors[d].arrival == goal.arrival)
@@ -896,7 +897,9 @@ std::vector<Place> arrivals_into(Room room) {
   return found;
 }
 
-RoomRoute find_route(Room room, Place from, const RouteGoal& goal, const std::vector<Place>& blocks_standing) {
+RoomRoute find_route(Room room, const parPlayer& hero, const RouteGoal& goal,
+                     const std::vector<Place>& blocks_standing) {
+  const Place from{int(std::lround(hero.x)), int(std::lround(hero.y))};
   const Globals game = global;
   Upgrades owned = 0;
   for (std::size_t i = 0; i < way_upgrades.size(); ++i) {
@@ -904,7 +907,7 @@ RoomRoute find_route(Room room, Place from, const RouteGoal& goal, const std::ve
   }
   Search search(room, {from}, owned, {}, true);
   search.keep_blocks(blocks_standing);
-  RoomRoute found = search.route(goal);
+  RoomRoute found = search.route(goal, hero);
   found.places = search.places();
   global = game;
   return found;

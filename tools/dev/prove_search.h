@@ -137,6 +137,8 @@ struct RoomRoute {
   int places = 0;       // standing and clinging places the search came to
 };
 // Searches `room` as the game stands (its globals: what is taken and broken, the upgrades owned; and of its blocks only
-// those standing, by where they stand) from the hero at rest at `from`, and gives the shortest way to the goal in
-// programmes. The game's globals are as they were after.
-RoomRoute find_route(Room room, Place from, const RouteGoal& goal, const std::vector<Place>& blocks_standing);
+// those standing, by where they stand) from the hero as he is, at rest or holding on, and gives the shortest way to
+// the goal in programmes. The game's globals are as they were after.
+class parPlayer;
+RoomRoute find_route(Room room, const parPlayer& hero, const RouteGoal& goal,
+                     const std::vector<Place>& blocks_standing);
