@@ -23,7 +23,8 @@ TEST(Route, TheFirstRoomsWayToItsDoorPlayedByButtonsLeadsThroughIt) {
     global.savedata["a mark"] = 7.0;
     const int gold = global.gold;
     const std::size_t saved = global.savedata.size();
-    const RoomRoute nowhere = find_route(walk.world().room(), *walk.world().first<objTovin>(), {"noSuchRoom", {0, 0}, "", {}}, {});
+    const RoomRoute nowhere =
+        find_route(walk.world().room(), *walk.world().first<objTovin>(), {"noSuchRoom", {0, 0}, "", {}}, {});
     EXPECT_FALSE(nowhere.found);
     EXPECT_FALSE(nowhere.to_break);
     EXPECT_TRUE(nowhere.steps.empty());
@@ -32,7 +33,8 @@ TEST(Route, TheFirstRoomsWayToItsDoorPlayedByButtonsLeadsThroughIt) {
     EXPECT_EQ(walk.room(), "entFrontGate");
 
     // Its door on, into the Foyer, by the search's own buttons.
-    const RoomRoute way = find_route(walk.world().room(), *walk.world().first<objTovin>(), {"entFoyer", {16, 176}, "", {}}, {});
+    const RoomRoute way =
+        find_route(walk.world().room(), *walk.world().first<objTovin>(), {"entFoyer", {16, 176}, "", {}}, {});
     ASSERT_TRUE(way.found);
     EXPECT_EQ(way.settles.size() + 1, way.steps.size());
     EXPECT_TRUE(walk.walk_to({"entFoyer", {16, 176}, "", {}})) << walk.why << "\n" << walk.log();

@@ -362,6 +362,11 @@ bool Walker::go_to(const std::string& target) {
     if (!wait_for_control()) return false;
     if (boss_waits() && !beat_boss()) return false;
     Exit next;
+    if (doors_to(target, &next) < 0 && !blocked_.empty()) {
+      // What was out of reach may be in reach again, since blocks grow back and walls open: all is tried anew.
+      note("  every way known toward " + target + " is out of reach: the doors are all tried anew");
+      blocked_.clear();
+    }
     if (doors_to(target, &next) < 0) {
       why = "from " + room() + " no door leads on toward " + target;
       return false;
@@ -422,13 +427,18 @@ int Walker::doors_to(const std::string& target, Exit* first) {
   return -1;
 }
 
-bool Walker::buy_every_card() {
-  const Instance* trader = world().first(types::objSalesman);
-  if (!trader) {
-    why = room() + " has no trader";
+bool Walker::walk_to_the(TypeRef type) {
+  const Instance* thing = world().first(type);
+  if (!thing) {
+    why = room() + " has no " + std::string(type->name);
     return false;
   }
-  if (!walk_to({"", {}, "objSalesman", {int(std::lround(trader->x)), int(std::lround(trader->y))}})) return false;
+  return walk_to({"", {}, std::string(type->name), {int(std::lround(thing->x)), int(std::lround(thing->y))}});
+}
+
+bool Walker::buy_every_card() {
+  if (!walk_to_the(types::objSalesman)) return false;
+  const Instance* trader = world().first(types::objSalesman);
   // Facing him, the whip; his shop opens once he has shaken.
   if ((trader->x < world().first<objTovin>()->x) != (world().first<objTovin>()->facing < 0))
     press(trader->x < world().first<objTovin>()->x ? "left" : "right");
@@ -528,12 +538,7 @@ bool Walker::beat_boss() {
 }
 
 bool Walker::save_here() {
-  const Instance* point = world().first(types::objSavePoint);
-  if (!point) {
-    why = room() + " has no save point";
-    return false;
-  }
-  if (!walk_to({"", {}, "objSavePoint", {int(std::lround(point->x)), int(std::lround(point->y))}})) return false;
+  if (!walk_to_the(types::objSavePoint)) return false;
   frames(30);
   note("saved in " + room() + ", with " + std::to_string(global.gold) + " gold");
   return wait_for_control();

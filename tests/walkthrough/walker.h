@@ -66,6 +66,8 @@ class Walker {
   bool buy_every_card();
   // Whether the room holds a boss not yet beaten.
   bool boss_waits();
+  // To the first of that type in the room, touched.
+  bool walk_to_the(TypeRef type);
   // At the room's save point, touched.
   bool save_here();
   // From the save point, the warp menu opened by the whip, to a save room found before.

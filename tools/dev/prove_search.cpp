@@ -289,28 +289,20 @@ class Search {
     }
     // Not as the room stands: the nearest place where a swing's own masks reach a block that a whip breaks, or else
     // the nearest where the search would break one.
-    for (std::size_t n = 0; n < nodes_.size(); ++n) {
-      for (const InstanceRef& ref : blocks_) {
-        const Instance* block = ref.get();
-        if (!block || !breaks(*block, *nodes_[n].state)) continue;
-        const std::string swing = swing_reaching(*block, *nodes_[n].state);
-        if (swing.empty()) continue;
-        found = way_to(int(n));
-        found.to_break = true;
-        found.block = place_of(*block);
-        found.breaker = swing;
-        return found;
-      }
-    }
-    for (std::size_t n = 0; n < nodes_.size(); ++n) {
-      for (const InstanceRef& ref : blocks_) {
-        const Instance* block = ref.get();
-        if (!block || !breaks(*block, *nodes_[n].state)) continue;
-        found = way_to(int(n));
-        found.to_break = true;
-        found.block = place_of(*block);
-        found.breaker = breaker(*block, *nodes_[n].state);
-        return found;
+    for (const bool by_the_masks : {true, false}) {
+      for (std::size_t n = 0; n < nodes_.size(); ++n) {
+        for (const InstanceRef& ref : blocks_) {
+          const Instance* block = ref.get();
+          if (!block || !breaks(*block, *nodes_[n].state)) continue;
+          const std::string swing =
+              by_the_masks ? swing_reaching(*block, *nodes_[n].state) : breaker(*block, *nodes_[n].state);
+          if (swing.empty()) continue;
+          found = way_to(int(n));
+          found.to_break = true;
+          found.block = place_of(*block);
+          found.breaker = swing;
+          return found;
+        }
       }
     }
     return found;
