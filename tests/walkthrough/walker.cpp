@@ -279,6 +279,8 @@ bool Walker::walk_to(const RouteGoal& goal) {
     }
     return false;
   };
+  Place last_start{-1000, -1000};
+  int repeats = 0;
   for (int tries = 0; tries < 40; ++tries) {
     if (room() != from) break;
     if (!wait_for_control()) return false;
@@ -289,6 +291,16 @@ bool Walker::walk_to(const RouteGoal& goal) {
         standing.push_back({int(std::lround(one->x)), int(std::lround(one->y))});
     }
     const RoomRoute route = find_route(world().room(), *world().first<objTovin>(), goal, standing);
+    // The same way from the same place again and again: the game does not do what the search found.
+    const Place start = here();
+    const bool again = std::abs(start.x - last_start.x) <= 6 && std::abs(start.y - last_start.y) <= 6;
+    repeats = route.found && again ? repeats + 1 : 0;
+    last_start = start;
+    if (repeats >= 3) {
+      why = "in " + from + " the way the search found from (" + std::to_string(start.x) + ", " +
+            std::to_string(start.y) + ") does not lead there in the game";
+      return false;
+    }
     if (!route.found && !route.to_break) {
       why = "in " + from + " no way from (" + std::to_string(here().x) + ", " + std::to_string(here().y) + ") to " +
             (goal.pickup.empty() ? "the door to " + goal.door_to : "the " + goal.pickup) + " among " +

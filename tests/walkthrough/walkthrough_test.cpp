@@ -101,7 +101,8 @@ constexpr Leg legs[] = {
     {0, 4, nullptr, "undUndergroundMineSave"},
     {4, 9, "undUndergroundMineSave", "ruiCastleRuinsSave"},
     {9, 13, "ruiCastleRuinsSave", "couCastleCourtyardSave"},
-    {13, 18, "couCastleCourtyardSave", "catCatacombsSave"},
+    {13, 16, "couCastleCourtyardSave", "dunDungeonSave"},
+    {16, 18, "dunDungeonSave", "catCatacombsSave"},
     {18, stop_count, "catCatacombsSave", nullptr},
 };
 
