@@ -281,6 +281,7 @@ bool Walker::walk_to(const RouteGoal& goal) {
   };
   Place last_start{-1000, -1000};
   int repeats = 0;
+  int nudges = 0;
   for (int tries = 0; tries < 40; ++tries) {
     if (room() != from) break;
     if (!wait_for_control()) return false;
@@ -300,6 +301,15 @@ bool Walker::walk_to(const RouteGoal& goal) {
       why = "in " + from + " the way the search found from (" + std::to_string(start.x) + ", " +
             std::to_string(start.y) + ") does not lead there in the game";
       return false;
+    }
+    if (!route.found && !route.to_break && route.places == 0 && nudges < 3) {
+      // Where the search cannot even begin (he stands in a doorway he did not take, or at the very edge), a few
+      // steps toward the middle of the room first.
+      ++nudges;
+      note("  in " + from + " the search cannot begin at (" + std::to_string(start.x) + ", " + std::to_string(start.y) +
+           "): a few steps toward the middle");
+      frames(10, {start.x < world().room_width() / 2 ? "right" : "left"});
+      continue;
     }
     if (!route.found && !route.to_break) {
       why = "in " + from + " no way from (" + std::to_string(here().x) + ", " + std::to_string(here().y) + ") to " +
@@ -518,8 +528,11 @@ bool Walker::beat_boss() {
   }
   // Chased and whipped by buttons: he walks at it, jumps at what flies above him and strikes as often as the whip
   // comes back. His life is topped up, so the fight goes on until it falls.
+  // The fight is over once nothing of it has come back for a while: a boss may rise again in another form.
   int swings = 0;
-  for (int i = 0; i < 30000 && fight_on() && room() == at; ++i) {
+  int quiet = 0;
+  for (int i = 0; i < 40000 && quiet < 400 && room() == at; ++i) {
+    quiet = fight_on() ? 0 : quiet + 1;
     parEnemy* target = boss();
     auto* hero = world().first<objTovin>();
     if (!target || !hero) {

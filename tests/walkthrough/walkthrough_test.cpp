@@ -103,7 +103,8 @@ constexpr Leg legs[] = {
     {9, 13, "ruiCastleRuinsSave", "couCastleCourtyardSave"},
     {13, 16, "couCastleCourtyardSave", "dunDungeonSave"},
     {16, 18, "dunDungeonSave", "catCatacombsSave"},
-    {18, stop_count, "catCatacombsSave", nullptr},
+    {18, 20, "catCatacombsSave", "marMarbleGallerySave"},
+    {20, stop_count, "marMarbleGallerySave", nullptr},
 };
 
 class Walkthrough : public ::testing::TestWithParam<int> {
