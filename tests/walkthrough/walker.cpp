@@ -394,9 +394,10 @@ bool Walker::go_to(const std::string& target) {
       return false;
     }
     const std::string from = room();
-    const Place stood = here();
+    const Place stood = came_in_at();
     if (walk_to({next.to, next.arrival, "", {}})) {
       note(from + " -> " + room());
+      entered_ = {room(), next.arrival};
       continue;
     }
     if (room() != from) {
@@ -427,9 +428,9 @@ int Walker::doors_to(const std::string& target, Exit* first) {
     int hops;
   };
   const int owned = owned_now();
-  std::vector<Node> nodes{{room(), here(), -1, {}, 0}};
+  std::vector<Node> nodes{{room(), came_in_at(), -1, {}, 0}};
   if (room() == target) return 0;
-  std::set<std::pair<std::string, std::pair<int, int>>> seen{{room(), {here().x, here().y}}};
+  std::set<std::pair<std::string, std::pair<int, int>>> seen{{room(), {came_in_at().x, came_in_at().y}}};
   for (std::size_t done = 0; done < nodes.size(); ++done) {
     const Node node = nodes[done];
     const auto exits = door_graph().find(node.room);
@@ -489,6 +490,13 @@ bool Walker::buy_every_card() {
     return false;
   }
   return wait_for_control();
+}
+
+// A room is known by where he came into it, so that what he found out of reach there is known when the way through
+// the doors comes back to it; a room he did not come into by a door is known by where he stands.
+Place Walker::came_in_at() {
+  if (entered_.first != room()) entered_ = {room(), here()};
+  return entered_.second;
 }
 
 bool Walker::take(const std::string& pickup_type, const std::string& in_room) {

@@ -103,6 +103,9 @@ class Walker {
   bool changed_room(const std::string& from);
   void read_messages();
 
+  Place came_in_at();
+  std::pair<std::string, Place> entered_;
+
   std::filesystem::path folder_;
   std::ostringstream out_;
   std::unique_ptr<Driver> driver_;
