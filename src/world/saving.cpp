@@ -61,14 +61,19 @@ void objSavePoint::on_create() {
   alarm[hint_alarm] = 5;
 }
 
-// A game loaded, or a return after a death, sets him down at the save point's own place, which is at the floor: he is
-// lifted until he stands on the floor rather than in it.
+namespace {
+// Set down at a save point's own place, which is at the floor, he is lifted until he stands on it rather than in it.
+void stand_on_the_floor(Instance& hero) {
+  for (int lift = 0; lift < 2 * tile_size && world().meeting(hero, hero.x, hero.y, parSolid::info()); ++lift) {
+    hero.y -= 1;
+  }
+}
+}  // namespace
+
+// A game loaded, or a return after a death, sets him down at the save point.
 void objSavePoint::on_room_start() {
   for (Instance* hero : world().all(parPlayer::info())) {
-    if (hero->x != x || hero->y != y) continue;
-    for (int lift = 0; lift < 2 * tile_size && world().meeting(*hero, hero->x, hero->y, parSolid::info()); ++lift) {
-      hero->y -= 1;
-    }
+    if (hero->x == x && hero->y == y) stand_on_the_floor(*hero);
   }
 }
 
@@ -118,6 +123,7 @@ void objSavePoint::on_end_step() {
     if (auto* hero = world().first<parPlayer>()) {
       hero->x = x;
       hero->y = y;
+      stand_on_the_floor(*hero);
       hero->yspeed = -5;
     }
   }

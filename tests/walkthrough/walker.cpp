@@ -282,10 +282,14 @@ bool Walker::walk_to(const RouteGoal& goal) {
   Place last_start{-1000, -1000};
   int repeats = 0;
   int nudges = 0;
+  // A pickup is reached once it is taken; anything else once he touches it.
+  const TypeInfo* goal_type = goal.pickup.empty() ? nullptr : types::find(goal.pickup);
+  const bool is_pickup = goal_type && goal_type->is(parUpgrade::info());
+  const auto reached = [&] { return is_pickup ? taken() : goal_type && touching(); };
   for (int tries = 0; tries < 40; ++tries) {
     if (room() != from) break;
     if (!wait_for_control()) return false;
-    if (taken() || (!goal.pickup.empty() && touching())) return true;
+    if (reached()) return true;
     std::vector<Place> standing;
     for (const Instance* one : world().all(parSolid::info())) {
       if (one->is(objBlockNormal::info()) || one->is(objOneWay::info()))
@@ -339,7 +343,7 @@ bool Walker::walk_to(const RouteGoal& goal) {
     for (std::size_t i = 0; i < route.steps.size() && !off; ++i) {
       const End end = play(route.steps[i]);
       if (end == End::door) break;
-      if (taken() || (!goal.pickup.empty() && touching())) return true;
+      if (reached()) return true;
       const auto apart = [&](Place a, Place b) { return std::abs(a.x - b.x) > 6 || std::abs(a.y - b.y) > 6; };
       if (i < route.settles.size() && (end == End::lost || apart(here(), route.settles[i]))) {
         if (std::getenv("GRAVEMOOR_WALK_LOG")) {

@@ -92,10 +92,13 @@ bool reach(Walker& walk, const Stop& stop) {
 }
 
 // A stretch of the way: its stops, from the save room the leg before saved in to the one it saves in.
+// One leg also warps, from the save room it saves in to one found on the way, with the gold found on the way, and
+// walks back.
 struct Leg {
   int first, end;
   const char* starts_in;
   const char* saves_in;
+  const char* warps_to = nullptr;
 };
 constexpr Leg legs[] = {
     {0, 4, nullptr, "undUndergroundMineSave"},
@@ -103,7 +106,7 @@ constexpr Leg legs[] = {
     {9, 13, "ruiCastleRuinsSave", "couCastleCourtyardSave"},
     {13, 16, "couCastleCourtyardSave", "dunDungeonSave"},
     {16, 18, "dunDungeonSave", "catCatacombsSave"},
-    {18, 20, "catCatacombsSave", "marMarbleGallerySave"},
+    {18, 20, "catCatacombsSave", "marMarbleGallerySave", "dunDungeonSave"},
     {20, stop_count, "marMarbleGallerySave", nullptr},
 };
 
@@ -182,6 +185,10 @@ TEST_P(Walkthrough, ALegOfTheWayThrough) {
     ASSERT_TRUE(walk.load_from_title()) << walk.why;
     EXPECT_EQ(walk.room(), leg.saves_in);
     expect_the_stops_done(leg);
+    if (leg.warps_to) {
+      ASSERT_TRUE(walk.warp_to(leg.warps_to)) << walk.why;
+      ASSERT_TRUE(walk.go_to(leg.saves_in) && walk.save_here()) << walk.why;
+    }
   } else {
     ASSERT_TRUE(walk.see_the_ending()) << walk.why;
   }

@@ -272,6 +272,11 @@ TEST(PlayedCastle, TheChapelsSavePointWhippedOpensTheWarpAndAWarpCostsItsPrice) 
   ASSERT_NE(save_point, nullptr);
   EXPECT_EQ(hero_of(run).x, save_point->x) << "put on the lab's save point";
   EXPECT_EQ(global.save_room, Room("torTortureLabSave")) << "and, on a fresh save point, saved there";
+  // Standing on its floor, not in it: he walks off.
+  run.line("hold right");
+  run.step(30);
+  run.line("hold");
+  EXPECT_GT(hero_of(run).x, save_point->x + 20);
 }
 
 // Where a block that a whip breaks stands in his way on a floor, a swing from that floor breaks it: ducking when it
