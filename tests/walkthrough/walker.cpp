@@ -210,6 +210,9 @@ bool Walker::break_block(const RoomRoute& route) {
   for (const std::string& way : tries) {
     if (!block) break;
     if (!wait_for_control(300)) return false;
+    if (std::getenv("GRAVEMOOR_WALK_LOG"))
+      note("    " + way + " from (" + std::to_string(here().x) + ", " + std::to_string(here().y) + ") facing " +
+           std::to_string(world().first<objTovin>()->facing) + " with whip " + std::to_string(global.current_whip));
     if (way == "whip") {
       face();
       frame({"attack"});

@@ -361,11 +361,18 @@ class Search {
     const bool left = (box.left + box.right) / 2.0 < hero.x;
     if (block.is(objOneWay::info()) && !left) return "";
     const bool aim = (owned_ & upgrade_bit("whip_aim")) != 0;
+    // Pixel by pixel, since a swing's mask is a thin line across its box.
     const auto reaches = [&](Sprite sprite, int lower) {
       for (const Mask& mask : sprite->masks) {
         if (mask.box.empty()) continue;
         const Box faced = left ? Box{-mask.box.right - 1, mask.box.top, -mask.box.left - 1, mask.box.bottom} : mask.box;
-        if (box.overlaps(faced.moved(at_x, at_y + lower))) return true;
+        const Box placed = faced.moved(at_x, at_y + lower);
+        if (!box.overlaps(placed)) continue;
+        for (int py = std::max(box.top, placed.top); py <= std::min(box.bottom, placed.bottom); ++py) {
+          for (int px = std::max(box.left, placed.left); px <= std::min(box.right, placed.right); ++px) {
+            if (mask.covers(left ? at_x - px - 1 : px - at_x, py - at_y - lower)) return true;
+          }
+        }
       }
       return false;
     };
