@@ -262,7 +262,8 @@ bool Walker::break_block(const RoomRoute& route) {
   return true;
 }
 
-bool Walker::walk_to(const RouteGoal& goal) {
+bool Walker::walk_to(const RouteGoal& wanted) {
+  RouteGoal goal = wanted;
   const std::string from = room();
   const auto taken = [&] {
     if (goal.pickup.empty()) return false;
@@ -363,7 +364,12 @@ bool Walker::walk_to(const RouteGoal& goal) {
     }
     if (room() != from) break;
     if (off) continue;
-    if (route.to_break && !route.breaker.empty() && !break_block(route)) return false;
+    // A block that does not break where the way said is left standing, and a way is sought round it.
+    if (route.to_break && !route.breaker.empty() && !break_block(route)) {
+      if (goal.leave_standing.size() >= 4) return false;
+      note("  " + why + "; it is left standing");
+      goal.leave_standing.push_back(route.block);
+    }
   }
   if (room() == from) {
     if (goal.pickup.empty() || !taken()) {

@@ -293,7 +293,8 @@ class Search {
       for (std::size_t n = 0; n < nodes_.size(); ++n) {
         for (const InstanceRef& ref : blocks_) {
           const Instance* block = ref.get();
-          if (!block || !breaks(*block, *nodes_[n].state)) continue;
+          if (!block || std::ranges::find(goal.leave_standing, place_of(*block)) != goal.leave_standing.end()) continue;
+          if (!breaks(*block, *nodes_[n].state)) continue;
           const std::string swing =
               by_the_masks ? swing_reaching(*block, *nodes_[n].state) : breaker(*block, *nodes_[n].state);
           if (swing.empty()) continue;

@@ -124,6 +124,7 @@ struct RouteGoal {
   Place arrival;
   std::string pickup;
   Place at;
+  std::vector<Place> leave_standing;  // blocks not to be sought to break, as found not to break where the way said
 };
 // The way found: the programmes to play one after another, each from where the one before settled. When the goal
 // cannot be reached as the room stands, the way leads to where a block in the way can be broken, and says which.
