@@ -154,6 +154,7 @@ Walker::End Walker::settle(const Held& steer) {
     if (!hero) return End::lost;
     frame(hero->on_ground() ? std::vector<std::string>{} : verbs_of(steer));
     if (changed_room(from)) return End::door;
+    if (arrived_ && arrived_()) return End::settled;
     if (world().exists(types::objMessageBox)) return End::settled;
     if (i > 0 && settled(*world().first<objTovin>())) return End::settled;
   }
@@ -168,6 +169,7 @@ Walker::End Walker::play(const Programme& programme) {
     for (int i = 0; i < phase.frames; ++i) {
       frame(verbs_of(phase.held));
       if (changed_room(from)) return End::door;
+      if (arrived_ && arrived_()) return End::settled;
       if (world().exists(types::objMessageBox)) return End::settled;
     }
   }
@@ -290,6 +292,12 @@ bool Walker::walk_to(const RouteGoal& wanted) {
   const TypeInfo* goal_type = goal.pickup.empty() ? nullptr : types::find(goal.pickup);
   const bool is_pickup = goal_type && goal_type->is(parUpgrade::info());
   const auto reached = [&] { return is_pickup ? taken() : goal_type && touching(); };
+  // Every frame of the way, for what is touched in passing.
+  arrived_ = reached;
+  struct Forget {
+    std::function<bool()>& arrived;
+    ~Forget() { arrived = nullptr; }
+  } forget{arrived_};
   for (int tries = 0; tries < 40; ++tries) {
     if (room() != from) break;
     if (!wait_for_control()) return false;
@@ -350,12 +358,6 @@ bool Walker::walk_to(const RouteGoal& wanted) {
       if (reached()) return true;
       const auto apart = [&](Place a, Place b) { return std::abs(a.x - b.x) > 6 || std::abs(a.y - b.y) > 6; };
       if (i < route.settles.size() && (end == End::lost || apart(here(), route.settles[i]))) {
-        if (std::getenv("GRAVEMOOR_WALK_LOG")) {
-          const auto* h = world().first<objTovin>();
-          note("    hero: xs " + std::to_string(h->xspeed) + " ys " + std::to_string(h->yspeed) + " ground " +
-               std::to_string(h->on_ground()) + " wall " + std::to_string(h->on_wall) + " ctl " +
-               std::to_string(h->can_control) + " active " + std::to_string(h->active()) + " room " + room());
-        }
         note("  in " + from + " the game settled at (" + std::to_string(here().x) + ", " + std::to_string(here().y) +
              ") where the search settled at (" + std::to_string(route.settles[i].x) + ", " +
              std::to_string(route.settles[i].y) + "): the way is found again from there");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -104,6 +105,7 @@ class Walker {
   void read_messages();
 
   Place came_in_at();
+  std::function<bool()> arrived_;  // while a way is walked: whether its goal is reached
   std::pair<std::string, Place> entered_;
 
   std::filesystem::path folder_;

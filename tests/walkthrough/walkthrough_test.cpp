@@ -6,6 +6,9 @@
 // The game is long, so it is played in legs that run side by side. Each leg ends by saving in a save room, owning
 // what the stops before it give and with their bosses beaten; the next leg begins from that state, set down in a new
 // game and saved at the same save point by the game itself, then loaded from the title after a restart.
+//
+// A failing leg prints its log: the rooms crossed, what was taken, broken and beaten, and where the game and the
+// search parted. With GRAVEMOOR_WALK_LOG set it prints as it goes, with every programme played.
 #include <gtest/gtest.h>
 
 #include <filesystem>
