@@ -267,15 +267,20 @@ bool Walker::break_block(const RoomRoute& route) {
 bool Walker::walk_to(const RouteGoal& wanted) {
   RouteGoal goal = wanted;
   const std::string from = room();
-  const auto taken = [&] {
-    if (goal.pickup.empty()) return false;
-    const TypeInfo* type = types::find(goal.pickup);
-    if (!type || type->is(parUpgrade::info()) == false) return false;
+  // The pickup sought is the one nearest the place named, wherever it has fallen since; taken once it is gone.
+  InstanceRef sought;
+  if (const TypeInfo* type = goal.pickup.empty() ? nullptr : types::find(goal.pickup)) {
+    double nearest = 1e9;
     for (const Instance* one : world().all(*type)) {
-      if (std::abs(one->x - goal.at.x) + std::abs(one->y - goal.at.y) < 64) return false;
+      const double away = std::abs(one->xstart - goal.at.x) + std::abs(one->ystart - goal.at.y);
+      if (away < nearest) {
+        nearest = away;
+        sought = one;
+      }
     }
-    return true;
-  };
+  }
+  const bool was_there = sought.get() != nullptr;
+  const auto taken = [&] { return was_there && !sought.get(); };
   const auto touching = [&] {
     const TypeInfo* type = types::find(goal.pickup);
     const auto* hero = world().first<objTovin>();
