@@ -520,12 +520,15 @@ Place Walker::came_in_at() {
 }
 
 bool Walker::take(const std::string& pickup_type, const std::string& in_room) {
-  if (!go_to(in_room)) return false;
-  const Room room = Room::find(in_room);
-  Place at;
-  for (const Placement& placed : room->placements) {
-    if (placed.type == pickup_type) at = {placed.x, placed.y};
+  for (const Placement& placed : Room::find(in_room)->placements) {
+    if (placed.type == pickup_type) return take(pickup_type, in_room, {placed.x, placed.y});
   }
+  why = in_room + " holds no " + pickup_type;
+  return false;
+}
+
+bool Walker::take(const std::string& pickup_type, const std::string& in_room, Place at) {
+  if (!go_to(in_room)) return false;
   if (!walk_to({"", {}, pickup_type, at})) return false;
   read_messages();
   note("took the " + pickup_type + " in " + in_room);

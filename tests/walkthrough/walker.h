@@ -57,8 +57,9 @@ class Walker {
   bool walk_to(const RouteGoal& goal);
   // Through the castle's doors to the room, the door graph searched anew whenever a door cannot be reached.
   bool go_to(const std::string& room);
-  // To the room that holds the pickup, and into it.
+  // To the room that holds the pickup, and into it: the first of its kind there, or the one placed at `at`.
   bool take(const std::string& pickup_type, const std::string& in_room);
+  bool take(const std::string& pickup_type, const std::string& in_room, Place at);
   // The boss of the room he stands in, woken by walking in and beaten by the whip, until its figure has gone.
   bool beat_boss();
   // How many doors away the room is, by the doors' graph; a large number when none leads there.

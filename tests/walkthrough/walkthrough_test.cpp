@@ -266,7 +266,7 @@ TEST_P(Completion, ALegOnToEveryPickupEveryCardAndBossRush) {
     if (left.empty()) break;
     const auto nearest =
         std::ranges::min_element(left, {}, [&](const Pickup& pickup) { return walk.doors_to(pickup.room); });
-    ASSERT_TRUE(walk.take(nearest->type, nearest->room)) << walk.why;
+    ASSERT_TRUE(walk.take(nearest->type, nearest->room, nearest->at)) << walk.why;
     ASSERT_TRUE(taken(*nearest)) << nearest->key();
   }
   if (!sweep.last) return;
