@@ -379,11 +379,16 @@ bool Walker::walk_to(const RouteGoal& wanted) {
     }
   }
   if (room() == from) {
-    if (goal.pickup.empty() || !taken()) {
+    if (goal.pickup.empty() || !reached()) {
       why = "in " + from + " the way to " + (goal.pickup.empty() ? goal.door_to : goal.pickup) + " never got there";
       return false;
     }
     return true;
+  }
+  // Gone through a door while seeking a thing in the room: not reached, whatever became of it.
+  if (!goal.pickup.empty()) {
+    why = "seeking the " + goal.pickup + " in " + from + ", a door led into " + room();
+    return false;
   }
   if (!goal.door_to.empty() && room() != goal.door_to) {
     why = "from " + from + " a door led into " + room() + " rather than " + goal.door_to;
