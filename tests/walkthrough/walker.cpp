@@ -533,8 +533,14 @@ bool Walker::take(const std::string& pickup_type, const std::string& in_room) {
 }
 
 bool Walker::take(const std::string& pickup_type, const std::string& in_room, Place at) {
-  if (!go_to(in_room)) return false;
-  if (!walk_to({"", {}, pickup_type, at})) return false;
+  // Should the way lead out of the room, he comes back and seeks it again.
+  bool got = false;
+  for (int tries = 0; tries < 3 && !got; ++tries) {
+    if (!go_to(in_room)) return false;
+    got = walk_to({"", {}, pickup_type, at});
+    if (!got && room() == in_room) return false;
+  }
+  if (!got) return false;
   read_messages();
   note("took the " + pickup_type + " in " + in_room);
   return wait_for_control();
