@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/rooms.h"
 #include "assets/sounds.h"
 #include "assets/sprites/enemies/beasts.h"
 #include "assets/sprites/enemies/toys.h"
@@ -39,7 +40,7 @@ void objEnemyBlackLeopard::on_create() {
   yspeed_accel = beast_fall;
   sprite_index = look().wait;
   // Its own dining room keeps its leopard.
-  if (&type() == &info() && global.dash && world().room().name() != "entDiningRoom") {
+  if (&type() == &info() && global.dash && world().room() != entDiningRoom) {
     give_way_to(objEnemyHellhound::info());
   }
 }

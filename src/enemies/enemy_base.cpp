@@ -8,13 +8,13 @@
 
 #include "assets/sounds.h"
 #include "assets/sprites/display/palettes.h"
-#include "core/files.h"
 #include "core/music.h"
 #include "enemies/enemy_weapon.h"
 #include "enemies/nametag.h"
-#include "hero/handovers.h"
+#include "hero/tovin.h"
 #include "hero/whip.h"
 #include "platform/base/random.h"
+#include "world/castle.h"
 
 namespace {
 
@@ -28,8 +28,6 @@ constexpr int critical_number = 3;
 constexpr int critical_alarm = 11;  // the weapon's, which rolls a fresh critical
 constexpr double cursed_throw = 2;  // the Cursed card's two extra bags fly out sideways
 constexpr int glass_pieces = 3;
-constexpr double view_margin_x = 16;
-constexpr double view_margin_y = 8;
 
 // Frames between extra steps at Hard and Nightmare.
 int extra_step_every(int difficulty) {
@@ -39,10 +37,6 @@ int extra_step_every(int difficulty) {
     default: return 0;
   }
 }
-
-int difficulty() { return static_cast<int>(map_number(global.savedata, "spiciness", 0, 0, 2)); }
-
-bool is_whip(const Instance& weapon) { return weapon.type().name == "objWhip"; }
 
 void add_one(const std::string& key, int number, int& collection) {
   const auto found = global.savedata.find(key);
@@ -58,15 +52,15 @@ Vec last_hero_position;
 
 }  // namespace
 
-std::string_view loot_for_roll(int roll) {
+const types::Name* loot_for_roll(int roll) {
   // Tested in order; a later rule that applies wins.
-  std::string_view drop;
-  if (roll > 50) drop = "objGold_1";
-  if (roll > 70) drop = "objItemPotRoast";
-  if (roll > 82) drop = "objGold_5";
-  if (roll > 90) drop = "objGold_20";
-  if (roll > 95) drop = "objGold_50";
-  if (roll == 99) drop = "objGold_100";
+  const types::Name* drop = nullptr;
+  if (roll > 50) drop = &types::objGold_1;
+  if (roll > 70) drop = &types::objItemPotRoast;
+  if (roll > 82) drop = &types::objGold_5;
+  if (roll > 90) drop = &types::objGold_20;
+  if (roll > 95) drop = &types::objGold_50;
+  if (roll == 99) drop = &types::objGold_100;
   return drop;
 }
 
@@ -148,15 +142,15 @@ void parEnemy::on_destroy() {
 }
 
 void parEnemy::drop_loot() {
-  const std::string_view drop = loot_for_roll(rng::whole(0, loot_roll_top));
-  if (drop.empty() || !lets_drop()) return;
-  if (equipped(global.cursed_card) && drop != "objItemPotRoast") {
+  const types::Name* drop = loot_for_roll(rng::whole(0, loot_roll_top));
+  if (!drop || !lets_drop()) return;
+  if (equipped(global.cursed_card) && drop != &types::objItemPotRoast) {
     for (const double throw_speed : {cursed_throw, -cursed_throw}) {
-      Instance* copy = handover::create(drop, x, y);
-      if (copy && copy->is(GameObject::info())) static_cast<GameObject&>(*copy).xspeed = throw_speed;
+      Instance* copy = world().create(*drop, x, y);
+      if (copy->is(GameObject::info())) static_cast<GameObject&>(*copy).xspeed = throw_speed;
     }
   }
-  handover::create(drop, x, y);
+  world().create(*drop, x, y);
 }
 
 void parEnemy::count_kill() const {
@@ -183,7 +177,7 @@ void parEnemy::scrEnemyHurt(parWeapon& weapon) {
     weapon.damage = weapon.og_damage;
     if (rng::whole(0, critical_odds) == critical_number) weapon.alarm[critical_alarm] = 1;
   }
-  if (type().name == "objBossMirrorMonster") {
+  if (is(types::objBossMirrorMonster)) {
     for (int piece = 0; piece < glass_pieces; ++piece) world().create(types::objDebris, x, y);
     bitsound(sndGlassBreak);
   }
@@ -207,11 +201,7 @@ void parEnemy::face_player(double d) {
 
 double parEnemy::hero_apart() const { return std::fabs(hero_position().x - x); }
 
-bool parEnemy::in_view() const {
-  const Rect view = world().view.rect();
-  return x > view.x - view_margin_x && x < view.right() + view_margin_x && y > view.y - view_margin_y &&
-         y < view.bottom() + view_margin_y;
-}
+bool parEnemy::in_view() const { return ::in_view(*this); }
 
 void parEnemy::enemy_weapon() { world().create<objEnemyWeapon>(x, y)->special_id = this; }
 

@@ -7,10 +7,11 @@
 #include <string_view>
 
 #include "platform/audio/sound.h"
+#include "platform/runtime/type.h"
 #include "ui/text_messages.h"
 
-// The pickup that a loot roll of 0 to 100 leaves; empty for none.
-std::string_view loot_for_roll(int roll);
+// The pickup that a loot roll of 0 to 100 leaves; none (null) for nothing.
+const types::Name* loot_for_roll(int roll);
 inline constexpr int loot_roll_top = 100;
 
 // The sound of a landed hit, given the life left after it; none when it makes no sound.

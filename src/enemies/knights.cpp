@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/rooms.h"
 #include "assets/sounds.h"
 #include "assets/sprites/enemies/knights.h"
 #include "assets/sprites/enemies/toys.h"
@@ -43,7 +44,7 @@ void objEnemyBlackKnight::on_create() {
   sprite_index = look().patrol;
   if (rng::whole(0, 1) == 1) image_xscale = -1;
   // The altar keeps its knight.
-  if (&type() == &info() && global.dash && world().room().name() != "torCursedAltar") {
+  if (&type() == &info() && global.dash && world().room() != torCursedAltar) {
     give_way_to(objEnemyGoldenArmor::info());
   }
 }

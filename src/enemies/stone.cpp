@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "assets/rooms.h"
 #include "assets/sounds.h"
 #include "assets/sprites/enemies/stone.h"
 #include "assets/types.h"
@@ -51,7 +52,7 @@ void objEnemyStoneMan::on_create() {
   if (rng::whole(0, 1) == 1) image_xscale = -1;
   original = true;
   sprite_index = sprStoneManA;
-  if (global.dash && world().room().name() != "ruiTombAccess") {
+  if (global.dash && world().room() != ruiTombAccess) {
     y += demon_below;
     give_way_to(objEnemyLesserDemon::info());
   }

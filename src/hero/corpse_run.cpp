@@ -5,13 +5,14 @@
 #include <string>
 
 #include "assets/sounds.h"
+#include "assets/sprites/hero/corpse.h"
 #include "assets/types.h"
 #include "core/files.h"
 #include "core/globals.h"
 #include "core/music.h"
-#include "hero/handovers.h"
 #include "hero/tovin.h"
 #include "platform/base/random.h"
+#include "ui/messages.h"
 
 OBJECT_TYPE(objCorpseRun);
 
@@ -26,15 +27,6 @@ constexpr double pop_out = -6;  // its rise out of the body at a death
 constexpr int gold_for_medium = 200;
 constexpr int gold_for_large = 500;
 
-// Moves a speed toward its goal while it is below the top speed in that direction.
-void pull(double& speed, double position, double goal) {
-  if (goal > position && speed < top_speed) speed += goal_pull;
-  if (goal < position && speed > -top_speed) speed -= goal_pull;
-}
-
-void show(objCorpseRun& ghost, std::string_view name) {
-  if (const Sprite sprite = Sprite::find(name)) ghost.sprite_index = sprite;
-}
 }  // namespace
 
 double corpse::number(std::string_view key) {
@@ -73,11 +65,11 @@ void objCorpseRun::on_end_step() {
   if (i_frames >= 2 || global.timestop % 2 != 0) return;
   scrDefyPhysics();
   if (value >= gold_for_large) {
-    show(*this, "sprCorpseLarge");
+    sprite_index = sprCorpseLarge;
   } else if (value >= gold_for_medium) {
-    show(*this, "sprCorpseMedium");
+    sprite_index = sprCorpseMedium;
   } else {
-    show(*this, "sprCorpseSmall");
+    sprite_index = sprCorpseSmall;
   }
   if (AI == HIDE) {
     hide();
@@ -105,8 +97,8 @@ void objCorpseRun::fly() {
     goal_y = world().view.y + rng::whole(0, 224);
   }
   image_speed = 1;
-  pull(xspeed, x, goal_x);
-  pull(yspeed, y, goal_y);
+  seek_x(goal_x, goal_pull, top_speed);
+  seek_y(goal_y, goal_pull, top_speed);
   if (++counter == fly_for) {
     counter = 0;
     AI = HIDE;
@@ -118,7 +110,7 @@ void objCorpseRun::on_destroy() {
   if (hp > 0) return;
   const double gold = corpse::number(corpse::run);
   global.gold += static_cast<int>(gold);
-  handover::money_popup(x, y, gold);
+  world().create<objMoneyPopup>(x, y)->bag = gold;
   world().create(types::objExplosion, x, y);
   bitsound(sndPickupMoney);
   corpse::set(corpse::run, 0);

@@ -9,7 +9,7 @@
 #include "assets/sprites/items/upgrades.h"
 #include "assets/types.h"
 #include "core/music.h"
-#include "hero/handovers.h"
+#include "hero/collected.h"
 #include "hero/subweapons.h"
 #include "hero/whip.h"
 #include "platform/base/random.h"
@@ -208,15 +208,13 @@ void objGold_1::on_create() {
   bag = 1;
 }
 
-// A bag dropped inside a block comes out on the hero's side.
+// A bag dropped inside a block comes out on the hero's side. (The castle has no stair blocks, so the block is the
+// only one a bag can be dropped in.)
 void objGold_1::on_end_step() {
   parItem::on_end_step();
   const parPlayer* hero = world().first<parPlayer>();
   for (int climb = 0; climb < bag_climb; ++climb) {
-    if (!world().meeting(*this, x, y, types::objBlock) && !handover::meeting(*this, x, y, "objBlockStairR") &&
-        !handover::meeting(*this, x, y, "objBlockStairL")) {
-      break;
-    }
+    if (!world().meeting(*this, x, y, types::objBlock)) break;
     y += hero && hero->y < y ? -1 : 1;
     visible = true;
   }
@@ -225,7 +223,7 @@ void objGold_1::on_end_step() {
 void objGold_1::take(parPlayer&) {
   global.gold += bag;
   bitsound(sndPickupMoney);
-  handover::money_popup(x, y, bag);
+  world().create<objMoneyPopup>(x, y)->bag = bag;
   world().destroy(*this);
 }
 
@@ -319,7 +317,7 @@ UpgradePickup::UpgradePickup(int row) : row(row) {
 
 void UpgradePickup::on_create() {
   parUpgrade::on_create();
-  handover::delete_if_collected(*this, key);
+  delete_if_collected(*this, key);
 }
 
 void UpgradePickup::take(parPlayer&) {
@@ -338,6 +336,6 @@ void UpgradePickup::get_upgrade(const std::string& text) {
     bitfanfare(bgmFanfareItem);
   }
   world().create<objMessageBox>(x, y);
-  handover::collected(key);
+  collected(key);
   world().destroy(*this);
 }

@@ -69,9 +69,13 @@ class objTovin : public parPlayer {
   void aim_lock_marker();
 
   void place_corpse_run();
+  void rise_out_of_the_floor();
   // Changes him in place into the death form.
   void die();
 };
+
+// The difficulty, 0 Normal, 1 Hard, 2 Nightmare: what it adds to every hurt, and how often enemies act.
+int difficulty();
 
 // Fills his nineteen state pictures for the way he faces.
 void scrPlayerSprites(parPlayer& hero);

@@ -12,9 +12,9 @@
 #include "core/title.h"
 #include "core/vibration.h"
 #include "hero/corpse_run.h"
-#include "hero/handovers.h"
 #include "hero/tovin.h"
 #include "platform/audio/mixer.h"
+#include "ui/messages.h"
 
 OBJECT_TYPE(objTovinDie);
 
@@ -43,10 +43,9 @@ constexpr int fennick_frames = 30;
 constexpr int boss_rush_title_frames = 180;
 constexpr int last_fall_frame = 3;
 
-// The difficulty: 0 Normal, 1 Hard, 2 Nightmare.
-int difficulty() { return static_cast<int>(map_number(global.savedata, "spiciness", 0, 0, 2)); }
-
 }  // namespace
+
+int difficulty() { return static_cast<int>(map_number(global.savedata, "spiciness", 0, 0, 2)); }
 
 void objTovin::touch_enemy(parEnemy& enemy) {
   if (i_frames != 0 || hurting) return;
@@ -54,7 +53,7 @@ void objTovin::touch_enemy(parEnemy& enemy) {
   bitsound(sndTovinDamage);
   if (equipped(global.cursed_card)) {
     global.hp = 0;
-    if (enemy.type().name == "objEnemySkeleton") global.fennick = true;
+    if (&enemy.type() == &types::objEnemySkeleton.info()) global.fennick = true;
   } else {
     global.hp -= static_cast<int>(enemy.damage) + difficulty();
   }
@@ -177,7 +176,7 @@ void objTovinDie::on_alarm(int number) {
 // Half the gold is lost; with the Corpse Run card it waits here in a ghost.
 void objTovinDie::lose_gold() {
   const int half = nearest(global.gold / 2.0);
-  handover::money_lost_popup(x, y, half);
+  world().create<objMoneyLostPopup>(x, y)->bag = half;
   if (equipped(global.arsenalswap_card)) {
     corpse::set(corpse::run, half);
     corpse::set_room(world().room());

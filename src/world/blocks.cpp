@@ -19,10 +19,10 @@ constexpr int chain_alarm = 1;
 
 bool is_whip(const Instance& weapon) { return weapon.is(types::objWhip); }
 
+namespace {
 // The kind of whip that struck, as the whip itself carries it.
 int whip_flavor(const parWeapon& weapon) { return static_cast<const objWhip&>(weapon).flavor; }
 
-namespace {
 // The tile a point lies in, along one axis.
 int cell_of(double at) { return static_cast<int>(std::floor(at / tile_size)); }
 }  // namespace

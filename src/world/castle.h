@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/parents.h"
+#include "hero/collected.h"
 
 // ---- Exits and gates ----
 
@@ -60,16 +61,6 @@ inline constexpr double gate_width = 16;
 // Whether the hero has passed wholly through the gate between him and x.
 bool boss_entry_gate_passed(double x);
 
-// ---- Collected flags ----
-
-// The key under which a one-time thing records that it is gone: room, type, start x and start y.
-std::string scrSaveDataGetKey(const Instance& self);
-// In the Create of a one-time thing: computes its key and removes it if it was taken before (leaving a pot roast
-// where it was hidden in a wall).
-void delete_if_collected(Instance& self, std::string& key);
-// Marks the thing as taken under its key.
-void collected(const std::string& key);
-
 // ---- Save points ----
 
 class objSavePoint : public GameObject {
@@ -78,7 +69,6 @@ class objSavePoint : public GameObject {
  public:
   objSavePoint();
   void on_create() override;
-  void on_room_start() override;
   void on_alarm(int number) override;
   void on_step() override;
   void on_end_step() override;
@@ -94,9 +84,12 @@ std::string_view save_message();
 // popup is to show. A slot that could not be written keeps its old file; the reason is logged.
 bool save_game();
 
-// Whether a weapon is the whip, and the kind of whip the hero swings.
+// Whether a weapon is the whip.
 bool is_whip(const Instance& weapon);
-int whip_flavor();
+
+// Whether a point of the instance lies within the view widened by 16 pixels left and right and 8 above and below,
+// the edges of that margin left out.
+bool in_view(const Instance& self);
 
 // Clears the tile over the caller's position on the room's wall layers.
 void destroy_tile(const Instance& self);

@@ -1,7 +1,7 @@
 #include "world/effects.h"
 #include "assets/types.h"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
 
 #include "assets/sounds.h"
@@ -22,12 +22,10 @@ const TypeInfo* drawn_item(int draw) {
 }
 
 bool is_subweapon_pickup(const Instance& item) {
-  static constexpr std::array names{"objItemSubAxe",   "objItemSubBible",  "objItemSubBoomerang", "objItemSubHolyWater",
-                                    "objItemSubKnife", "objItemSubLaurel", "objItemSubRosary",    "objItemSubWatch"};
-  for (const char* name : names) {
-    if (item.type().name == name) return true;
-  }
-  return false;
+  const TypeRef subweapons[] = {types::objItemSubAxe,       types::objItemSubBible, types::objItemSubBoomerang,
+                                types::objItemSubHolyWater, types::objItemSubKnife, types::objItemSubLaurel,
+                                types::objItemSubRosary,    types::objItemSubWatch};
+  return std::ranges::any_of(subweapons, [&](TypeRef type) { return item.is(type); });
 }
 }  // namespace
 

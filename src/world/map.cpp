@@ -7,6 +7,7 @@
 
 #include "assets/sounds.h"
 #include "assets/sprites/castle/castle.h"
+#include "assets/types.h"
 #include "core/display/aspect.h"
 #include "core/music.h"
 #include "platform/graphics/canvas.h"
@@ -73,8 +74,8 @@ std::vector<MapRoom> castle_rooms() {
     const int right = map_room.width * map_cell - 1;
     const int bottom = map_room.height * map_cell - 1;
     for (const Placement& placement : data.placements) {
-      if (placement.type == "objSavePoint") map_room.save = true;
-      if (placement.type != "objDoor") continue;
+      if (placement.type == types::objSavePoint.name()) map_room.save = true;
+      if (placement.type != types::objDoor.name()) continue;
       // A doorway on the side of the outline nearest the exit.
       const int px = std::clamp(placement.x * map_cell / 400, 0, right);
       const int py = std::clamp(placement.y * map_cell / 224, 0, bottom);
@@ -153,8 +154,6 @@ const std::vector<Surface>& map_area_frames() {
   return frames;
 }
 
-bool painting() { return static_cast<bool>(world().paint_self); }
-
 }  // namespace
 
 Vec map_panel_shift() {
@@ -207,7 +206,7 @@ void draw_panel(double left, double top) {
 void objMapController::on_draw() {
   if (!visiboo) return;
   depth = -9999;
-  if (!painting()) return;
+  if (!world().paint_self) return;
   const View& view = world().view;
   canvas.sprite_tiled_area(sprMapTile, 0, view.x, view.y, view.x, view.y, view.x + view.width - 1,
                            view.y + view.height - 1);
@@ -273,7 +272,7 @@ void objMapTovin::on_end_step() {
 }
 
 void objMapTovin::on_draw() {
-  if (!visiboo || !painting()) return;
+  if (!visiboo || !world().paint_self) return;
   scrViewData();
   if (wview < SafeAreaLayout::width) return;  // drawn shrunk with the panel
   const View& view = world().view;

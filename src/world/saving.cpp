@@ -1,33 +1,13 @@
 // Save points, and the flags that keep one-time things gone.
-#include <cmath>
-
 #include "assets/sounds.h"
 #include "assets/sprites/castle/castle.h"
 #include "assets/types.h"
 #include "core/files.h"
 #include "core/music.h"
-#include "hero/handovers.h"
 #include "platform/base/log.h"
 #include "ui/cards.h"
 #include "ui/messages.h"
 #include "world/castle.h"
-
-// ---- Collected flags ----
-
-std::string scrSaveDataGetKey(const Instance& self) {
-  auto whole = [](double value) { return std::to_string(static_cast<long long>(std::floor(value))); };
-  return std::string(world().room().name()) + std::string(self.type().name) + whole(self.x) + whole(self.y);
-}
-
-void delete_if_collected(Instance& self, std::string& key) {
-  key = scrSaveDataGetKey(self);
-  const auto found = global.savedata.find(key);
-  if (found == global.savedata.end() || !found->second.truth()) return;
-  if (world().meeting(self, self.x, self.y, parSolid::info())) world().create(types::objItemPotRoast, self.x, self.y);
-  world().destroy(self);
-}
-
-void collected(const std::string& key) { global.savedata[key] = true; }
 
 // ---- Writing the game ----
 
@@ -62,20 +42,13 @@ void objSavePoint::on_create() {
 }
 
 namespace {
-// Set down at a save point's own place, which is at the floor, he is lifted until he stands on it rather than in it.
+// Warped to a save point's own place, which is at the floor, he is lifted until he stands on it rather than in it.
 void stand_on_the_floor(Instance& hero) {
   for (int lift = 0; lift < 2 * tile_size && world().meeting(hero, hero.x, hero.y, parSolid::info()); ++lift) {
     hero.y -= 1;
   }
 }
 }  // namespace
-
-// A game loaded, or a return after a death, sets him down at the save point.
-void objSavePoint::on_room_start() {
-  for (Instance* hero : world().all(parPlayer::info())) {
-    if (hero->x == x && hero->y == y) stand_on_the_floor(*hero);
-  }
-}
 
 void objSavePoint::on_alarm(int number) {
   if (number == write_alarm) {

@@ -12,21 +12,22 @@
 namespace {
 constexpr int press_alarm = 0;
 constexpr int start_alarm = 1;
-bool painting() { return static_cast<bool>(world().paint_self); }
-// Inside the view widened by 16 pixels left and right and 8 above and below.
-bool near_view(const Instance& self) {
-  const View& view = world().view;
-  return self.x >= view.x - 16 && self.x <= view.x + view.width + 16 && self.y >= view.y - 8 &&
-         self.y <= view.y + view.height + 8;
-}
 }  // namespace
 
 void draw_tiled_over_box(const Instance& self, double frame) {
-  if (!painting()) return;
+  if (!world().paint_self) return;
   const SpriteData& picture = *self.sprite_index;
   canvas.sprite_tiled_area(self.sprite_index, frame, 0, 0, self.x, self.y,
                            self.x + picture.width * self.image_xscale - 1,
                            self.y + picture.height * self.image_yscale - 1);
+}
+
+bool in_view(const Instance& self) {
+  constexpr double margin_x = 16;
+  constexpr double margin_y = 8;
+  const Rect view = world().view.rect();
+  return self.x > view.x - margin_x && self.x < view.right() + margin_x && self.y > view.y - margin_y &&
+         self.y < view.bottom() + margin_y;
 }
 
 // ---- Spikes ----
@@ -74,7 +75,7 @@ void objSpikeTrap::on_animation_end() {
   image_index = last_frame();
   image_speed = 0;
   alarm[press_alarm] = press_duration;
-  if (near_view(*this)) {
+  if (in_view(*this)) {
     bitsound(sndEnemyPound);
     world().create<objEarthquakeShort>(x, y);
   }
@@ -97,7 +98,7 @@ void objUnsafeBlock::on_step() {
 
 void objUnsafeBlock::on_draw() {
   if (image_xscale == -1) {
-    if (painting()) canvas.sprite(sprite_index, image_index, x - 16, y);
+    if (world().paint_self) canvas.sprite(sprite_index, image_index, x - 16, y);
   } else {
     draw_tiled_over_box(*this, image_index);
   }
@@ -146,9 +147,8 @@ void splash_on_change(GameObject& body) {
 void objWater::on_step() {
   depth = 275;
   if (auto* hero = world().first<parPlayer>()) splash_on_change(*hero);
-  const TypeInfo* spider = types::find("objEnemySpider");
   for (parEnemy* enemy : world().all_of<parEnemy>()) {
-    if (!spider || !enemy->is(*spider)) splash_on_change(*enemy);
+    if (!enemy->is(types::objEnemySpider)) splash_on_change(*enemy);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "assets/fonts.h"
+#include "assets/rooms.h"
 #include "assets/sounds.h"
 #include "assets/types.h"
 #include "core/display/aspect.h"
@@ -11,17 +12,17 @@
 #include "world/map.h"
 
 const std::array<WarpDestination, warp_destination_count> warp_destinations{{
-    {0, "entrance hall save", Room("entEntranceHallSave"), "Entrance Hall - Welcome Hall"},
-    {2, "underground mine save", Room("undUndergroundMineSave"), "Underground Mine - Card Salesman"},
-    {1, "torture lab save", Room("torTortureLabSave"), "Torture Lab - Chapel Hall"},
-    {3, "castle ruins save", Room("ruiCastleRuinsSave"), "Castle Ruins - Crossway"},
-    {4, "catacombs save", Room("catCatacombsSave"), "Catacombs - Gateway"},
-    {5, "castle courtyard save", Room("couCastleCourtyardSave"), "Castle Courtyard - Drained Aqueduct"},
-    {6, "tower bridge save", Room("towTowerBridgeSave"), "Tower Bridge - Royal Bridge"},
-    {7, "toy room save", Room("toyToyRoomSave"), "Toy Room - Hall of Mirrors"},
-    {8, "dungeon save", Room("dunDungeonSave"), "Dungeon - Experiment Chamber"},
-    {9, "marble gallery save", Room("marMarbleGallerySave"), "Marble Gallery - Portrait Gallery"},
-    {10, "clock tower save", Room("cloClockTowerSave"), "Clock Tower - Royal Lounge"},
+    {0, "entrance hall save", entEntranceHallSave, "Entrance Hall - Welcome Hall"},
+    {2, "underground mine save", undUndergroundMineSave, "Underground Mine - Card Salesman"},
+    {1, "torture lab save", torTortureLabSave, "Torture Lab - Chapel Hall"},
+    {3, "castle ruins save", ruiCastleRuinsSave, "Castle Ruins - Crossway"},
+    {4, "catacombs save", catCatacombsSave, "Catacombs - Gateway"},
+    {5, "castle courtyard save", couCastleCourtyardSave, "Castle Courtyard - Drained Aqueduct"},
+    {6, "tower bridge save", towTowerBridgeSave, "Tower Bridge - Royal Bridge"},
+    {7, "toy room save", toyToyRoomSave, "Toy Room - Hall of Mirrors"},
+    {8, "dungeon save", dunDungeonSave, "Dungeon - Experiment Chamber"},
+    {9, "marble gallery save", marMarbleGallerySave, "Marble Gallery - Portrait Gallery"},
+    {10, "clock tower save", cloClockTowerSave, "Clock Tower - Royal Lounge"},
 }};
 
 namespace {

@@ -517,9 +517,6 @@ class DodgeTest : public ArenaTest {
     return go_left ? "left" : "right";
   }
   std::optional<std::string> keep_clear_of(const objBossPhantomBat& bat);
-  // What a hero who meets the attack with his whip does: he keeps about `keep` from the one who shoots, facing it,
-  // and lashes whatever of those shots comes within his reach at his height.
-  std::string lash_what_comes(const GameObject& from, TypeRef shots, double keep);
   // The nearest of those shots, or none.
   const GameObject* nearest(TypeRef shots) const;
   // Whether one of those shots is within reach of hurting him.
@@ -719,34 +716,6 @@ bool DodgeTest::exposed_to(TypeRef shots, double within) const {
   const GameObject* shot = nearest(shots);
   auto& self = const_cast<DodgeTest&>(*this);
   return shot && std::hypot(shot->x - self.hero().x, shot->y - self.hero().y) < within;
-}
-
-std::string DodgeTest::lash_what_comes(const GameObject& from, TypeRef shots, double keep) {
-  constexpr double reach = 80;
-  constexpr double band = 24;
-  parPlayer& him = hero();
-  const std::string toward = from.x < him.x ? "left" : "right";
-  const int facing_it = from.x < him.x ? -1 : 1;
-  if (const GameObject* shot = nearest(shots)) {
-    const double across = shot->x - him.x;
-    const double above = him.y - shot->y;
-    if (std::hypot(across, above) < reach && above > -band) {
-      const std::string way = across < 0 ? "left" : "right";
-      // The Dynamic Strike aims the lash: straight up at what drops on him, up and ahead at what comes down at a
-      // slant, and ahead at what comes level.
-      std::string aim = way;
-      if (above > band) aim = std::fabs(across) < band ? "up" : "up " + way;
-      if (him.facing != (across < 0 ? -1 : 1) && aim != "up") return way;
-      if (him.attacking) return "";
-      pressed = !pressed;
-      return aim + (pressed ? " attack" : "");
-    }
-  }
-  pressed = false;
-  const double apart = std::fabs(from.x - him.x);
-  if (apart < keep - 16) return away_from(from.x);
-  if (apart > keep + 16) return toward;
-  return him.facing == facing_it ? "" : toward;
 }
 
 // The Reaper's scythe hangs a second, then seeks him and comes back: he stands his ground and lashes it as it comes

@@ -35,7 +35,10 @@ TEST(EnemyRulesTest, LootFollowsTheRollWithTheLaterRuleWinning) {
       {99, "objGold_100"},
       {100, "objGold_50"},
   };
-  for (const auto& [roll, drop] : cases) EXPECT_EQ(loot_for_roll(roll), drop) << "roll " << roll;
+  for (const auto& [roll, drop] : cases) {
+    const types::Name* made = loot_for_roll(roll);
+    EXPECT_EQ(made ? made->name() : "", drop) << "roll " << roll;
+  }
 }
 
 TEST(EnemyRulesTest, AHitSoundsByTheWhipTheLifeAndWhatIsLeft) {

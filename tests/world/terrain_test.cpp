@@ -58,10 +58,11 @@ TEST_F(TerrainTest, APressIsHeldDownForItsDurationAtAnySpeed) {
 
 TEST_F(TerrainTest, OnlyAPressInViewShakesTheScreen) {
   enter(tstTerrain, 560, 160);
-  world().view.x = 400;  // every press out of view
+  // Every press out of view, the one furthest right (x 300) exactly on the edge of the margin of 16.
   for (int frame = 0; frame < 200; ++frame) {
+    world().view.x = 316;
     step();
-    world().view.x = 400;
+    world().view.x = 316;
     ASSERT_EQ(count<objEarthquakeShort>(), 0);
   }
   enter(tstTerrain, 560, 160);
