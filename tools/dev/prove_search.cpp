@@ -44,19 +44,8 @@ std::string upgrade_names(Upgrades owned) {
 
 namespace {
 
-struct Held {
-  bool left = false, right = false, down = false, jump = false, dash = false;
-};
-struct Phase {
-  Held held;
-  int frames = 0;
-};
-using Programme = std::vector<Phase>;
-
-// The verbs held this frame. After a jump back to a stored state, one frame of nothing held comes first, so that
-// what the programme holds first is a press.
-void hold(const Held& held) {
-  // The lists of verbs for every way of holding them, made once, since this runs every frame of the search.
+// The lists of verbs for every way of holding them, made once, since the search holds them every frame.
+const std::vector<std::string>& verb_list(const Held& held) {
   static const std::vector<std::vector<std::string>> lists = [] {
     std::vector<std::vector<std::string>> made(32);
     for (std::size_t way = 0; way < made.size(); ++way) {
@@ -68,8 +57,14 @@ void hold(const Held& held) {
   }();
   const std::size_t way = std::size_t(held.left) | std::size_t(held.right) << 1 | std::size_t(held.down) << 2 |
                           std::size_t(held.jump) << 3 | std::size_t(held.dash) << 4;
+  return lists[way];
+}
+
+// The verbs held this frame. After a jump back to a stored state, one frame of nothing held comes first, so that
+// what the programme holds first is a press.
+void hold(const Held& held) {
   input::end_frame();
-  input::hold_exactly(lists[way]);
+  input::hold_exactly(verb_list(held));
   input::begin_frame();
 }
 
@@ -110,7 +105,7 @@ std::vector<Programme> programmes(Upgrades owned) {
 }
 
 constexpr int grid = 16;
-constexpr int settle_limit = 180;
+constexpr int settle_limit = settle_frames;
 constexpr std::size_t place_limit = 40000;
 
 struct Key {
@@ -146,14 +141,32 @@ int area_of(const RoomData& room) {
 
 bool is_block(const TypeInfo& type) { return type.is(objBlockNormal::info()) || type.is(objOneWay::info()); }
 
+}  // namespace
+
+std::vector<std::string> verbs_of(const Held& held) { return verb_list(held); }
+
+Held steer_after(const Programme& programme) {
+  const Held last = programme.empty() ? Held{} : programme.back().held;
+  return toward(last.left ? -1 : last.right ? 1 : 0);
+}
+
+bool settled(const objTovin& hero) {
+  if (hero.hurting || hero.sliding || hero.dashing || hero.pounding) return false;
+  return hero.on_wall || (hero.on_ground() && hero.xspeed == 0);
+}
+
+namespace {
+
 // One room entered for the search, with the hero in it and everything else but its terrain put aside.
 class Search {
  public:
-  Search(Room room, const std::vector<Place>& arrivals, Upgrades owned, const std::vector<ProofDoor>& doorways)
+  // Afresh, or, with `as_the_game_stands`, with the game's globals as they are: what is taken, broken and owned.
+  Search(Room room, const std::vector<Place>& arrivals, Upgrades owned, const std::vector<ProofDoor>& doorways,
+         bool as_the_game_stands = false)
       : owned_(owned), arrivals_(arrivals) {
     static const bool configured = (configure_controls(), true);
     (void)configured;
-    global = Globals{};
+    if (!as_the_game_stands) global = Globals{};
     global.hp = global.hp_max = 99;
     for (std::size_t i = 0; i < way_upgrades.size(); ++i) {
       if (owned & (1u << i)) *std::get<bool*>(find_global(way_upgrades[i].flag)->value) = true;
@@ -207,6 +220,95 @@ class Search {
     return each;
   }
 
+  int places() const { return int(nodes_.size()); }
+  // Takes away the blocks that stand nowhere in the list.
+  void keep_blocks(const std::vector<Place>& standing) {
+    for (const InstanceRef& ref : blocks_) {
+      Instance* block = ref.get();
+      if (block && std::ranges::find(standing, place_of(*block)) == standing.end()) world_.remove(*block);
+    }
+  }
+
+  // The shortest way from the one arrival to the goal, or to where a block in the way breaks.
+  RoomRoute route(const RouteGoal& goal, const parPlayer& as_he_is) {
+    hero_->visible = false;
+    auto start = std::make_unique<parPlayer>();
+    *start = as_he_is;
+    start->visible = false;
+    starts_.push_back(std::move(start));
+    for (std::size_t d = 0; d < report_.doors.size(); ++d) {
+      if (!goal.door_to.empty() && report_.doors[d].to == goal.door_to && report_.doors[d].arrival == goal.arrival)
+        goal_door_ = int(d);
+    }
+    long nearest = -1;
+    for (std::size_t p = 0; p < report_.pickups.size(); ++p) {
+      const ProofThing& thing = report_.pickups[p];
+      if (goal.pickup.empty() || thing.type != goal.pickup) continue;
+      const long away = std::abs(thing.at.x - goal.at.x) + std::abs(thing.at.y - goal.at.y);
+      if (nearest < 0 || away < nearest) {
+        nearest = away;
+        goal_pickup_ = int(p);
+      }
+    }
+    // Something else to touch, such as a save point, is sought as a pickup would be.
+    for (const ProofThing& thing : others_) {
+      if (goal_pickup_ >= 0 || goal.pickup.empty() || thing.type != goal.pickup) continue;
+      const long away = std::abs(thing.at.x - goal.at.x) + std::abs(thing.at.y - goal.at.y);
+      if (nearest < 0 || away < nearest) {
+        nearest = away;
+        touch_ = thing;
+      }
+    }
+    if (goal_pickup_ < 0 && nearest >= 0) {
+      goal_pickup_ = int(report_.pickups.size());
+      report_.pickups.push_back(touch_);
+      next_pickups_.push_back(false);
+    }
+    RoomRoute found;
+    if (!seeking()) return found;
+    for (Instance* thing : world_.all(parSolid::info())) solid_.emplace_back(thing);
+    explore(starts_);
+    if (broke_at_ >= 0) {
+      found = way_to(broke_at_);
+      found.steps.push_back(tried_[std::size_t(broke_by_)]);
+      found.to_break = true;  // by the last step itself
+      return found;
+    }
+    if (reaches_goal(arrival_.front())) {
+      found.found = true;
+      return found;
+    }
+    for (std::size_t n = 0; n < nodes_.size(); ++n) {
+      for (const Outcome& outcome : nodes_[n].outcomes) {
+        if (!reaches_goal(outcome)) continue;
+        found = way_to(int(n));
+        found.steps.push_back(tried_[std::size_t(outcome.programme)]);
+        found.found = true;
+        return found;
+      }
+    }
+    // Not as the room stands: the nearest place where a swing's own masks reach a block that a whip breaks, or else
+    // the nearest where the search would break one.
+    for (const bool by_the_masks : {true, false}) {
+      for (std::size_t n = 0; n < nodes_.size(); ++n) {
+        for (const InstanceRef& ref : blocks_) {
+          const Instance* block = ref.get();
+          if (!block || std::ranges::find(goal.leave_standing, place_of(*block)) != goal.leave_standing.end()) continue;
+          if (!breaks(*block, *nodes_[n].state)) continue;
+          const std::string swing =
+              by_the_masks ? swing_reaching(*block, *nodes_[n].state) : breaker(*block, *nodes_[n].state);
+          if (swing.empty()) continue;
+          found = way_to(int(n));
+          found.to_break = true;
+          found.block = place_of(*block);
+          found.breaker = swing;
+          return found;
+        }
+      }
+    }
+    return found;
+  }
+
  private:
   enum class End { place, door, lost };
   // Where a programme ended, and what he touched on the way.
@@ -216,11 +318,87 @@ class Search {
     std::vector<int> doors;
     std::vector<int> pickups;
     std::vector<int> rises;  // where he took the next upgrade on the way, by rise
+    int programme = -1;      // of those tried
   };
   struct Node {
     std::unique_ptr<parPlayer> state;
     std::vector<Outcome> outcomes;  // those that touched something or led elsewhere
+    int parent = -1;                // the place he first came here from; -1 from a start
+    int programme = -1;             // and how
   };
+
+  bool seeking() const { return goal_door_ >= 0 || goal_pickup_ >= 0; }
+  // Whether something solid of the room has gone since the last look.
+  bool solid_broken() {
+    const std::size_t before = solid_.size();
+    std::erase_if(solid_, [](const InstanceRef& ref) { return !ref.get(); });
+    return solid_.size() != before;
+  }
+  bool reaches_goal(const Outcome& outcome) const {
+    return std::ranges::find(outcome.doors, goal_door_) != outcome.doors.end() ||
+           std::ranges::find(outcome.pickups, goal_pickup_) != outcome.pickups.end();
+  }
+  // The programmes from the start to a place, the way he first came there, and where each but the last settled.
+  RoomRoute way_to(int node) const {
+    RoomRoute way;
+    std::vector<int> chain;
+    for (int at = node; at >= 0; at = nodes_[std::size_t(at)].parent) chain.push_back(at);
+    std::reverse(chain.begin(), chain.end());
+    // The first place is where the arrival settles, before any programme.
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+      const Node& at = nodes_[std::size_t(chain[i])];
+      way.steps.push_back(tried_[std::size_t(at.programme)]);
+      way.settles.push_back(place_of(*at.state));
+    }
+    return way;
+  }
+  // The swing whose own masks, frame by frame, reach the block from where he stands, facing it: "whip", "whip down"
+  // (ducking), "whip up" or "whip diagonal"; "" for none, or for a block that no whip breaks.
+  std::string swing_reaching(const Instance& block, const parPlayer& hero) const {
+    if (block.is(objBlockPound::info()) || block.is(objBlockSlide::info())) return "";
+    const Box box = block.bounds();
+    const int at_x = int(std::floor(hero.x));
+    const int at_y = int(std::floor(hero.y));
+    const bool left = (box.left + box.right) / 2.0 < hero.x;
+    if (block.is(objOneWay::info()) && !left) return "";
+    const bool aim = (owned_ & upgrade_bit("whip_aim")) != 0;
+    // Pixel by pixel, since a swing's mask is a thin line across its box.
+    const auto reaches = [&](Sprite sprite, int lower) {
+      for (const Mask& mask : sprite->masks) {
+        if (mask.box.empty()) continue;
+        const Box faced = left ? Box{-mask.box.right - 1, mask.box.top, -mask.box.left - 1, mask.box.bottom} : mask.box;
+        const Box placed = faced.moved(at_x, at_y + lower);
+        if (!box.overlaps(placed)) continue;
+        for (int py = std::max(box.top, placed.top); py <= std::min(box.bottom, placed.bottom); ++py) {
+          for (int px = std::max(box.left, placed.left); px <= std::min(box.right, placed.right); ++px) {
+            if (mask.covers(left ? at_x - px - 1 : px - at_x, py - at_y - lower)) return true;
+          }
+        }
+      }
+      return false;
+    };
+    for (int number = 0; number < whip_kinds; ++number) {
+      const WhipKind& kind = whip_kind(number);
+      if (!owns(kind)) continue;
+      if (reaches(kind.sprites[TovinFields::FORWARD], 0)) return "whip";
+      if (hero.on_ground() && reaches(kind.sprites[TovinFields::FORWARD], int(whip_duck_drop))) return "whip down";
+      if (aim && reaches(kind.sprites[TovinFields::UP], 0)) return "whip up";
+      if (aim && reaches(kind.sprites[TovinFields::UP_DIAG], 0)) return "whip diagonal";
+    }
+    return "";
+  }
+  // How a block breaks from where he stands.
+  std::string breaker(const Instance& block, const parPlayer& hero) const {
+    const Box box = block.bounds();
+    if (block.is(objBlockPound::info())) return "pound";
+    if (block.is(objBlockSlide::info())) return "slide";
+    const WhipReach& whip = whip_reach();
+    const int at_x = int(std::floor(hero.x));
+    const int at_y = int(std::floor(hero.y));
+    if (box.overlaps(whip.level.moved(at_x, at_y))) return "whip";
+    if (box.overlaps(whip.above.moved(at_x, at_y))) return "whip up";
+    return "pound";
+  }
   // Where he takes the next upgrade of the way through in the room: from there he goes on owning it.
   struct Rise {
     Key at;
@@ -292,6 +470,8 @@ class Search {
                            thing->is(parHazard::info()) || thing->is(parWater::info()) ||
                            thing->is(parSticky::info()) || thing->is(objConveyorBelt::info());
       if (!terrain) {
+        if (!thing->is(parUpgrade::info()))
+          others_.push_back({std::string(thing->type().name), place_of(*thing), thing->bounds()});
         world_.remove(*thing);
         continue;
       }
@@ -345,11 +525,6 @@ class Search {
     return hero.x <= 0 || hero.x >= world_.room_width() || hero.y >= world_.room_height();
   }
 
-  // Whether he has come to rest or taken hold.
-  static bool settled(const objTovin& hero) {
-    if (hero.hurting || hero.sliding || hero.dashing || hero.pounding) return false;
-    return hero.on_wall || (hero.on_ground() && hero.xspeed == 0);
-  }
   // Standing, the way he faces does not matter: every programme says which way to go.
   static Key key(const objTovin& hero) {
     return {int(std::floor(hero.x / grid)), int(std::floor(hero.y / grid)), hero.on_wall ? hero.facing : 0,
@@ -420,6 +595,8 @@ class Search {
     Node& node = nodes_.emplace_back();
     node.state = std::make_unique<parPlayer>();
     *node.state = hero;
+    node.parent = coming_from_;
+    node.programme = coming_by_;
     queue_.push_back(int(nodes_.size()) - 1);
     return int(nodes_.size()) - 1;
   }
@@ -432,14 +609,29 @@ class Search {
     swung_.clear();
     arrival_.clear();
     // A start: he stands or falls from where the door puts him, or goes on from where he took an upgrade.
+    coming_from_ = coming_by_ = -1;
     for (const auto& start : starts) arrival_.push_back(play(*start, {}));
-    const std::vector<Programme> tried = programmes(owned_);
-    for (std::size_t done = 0; done < queue_.size(); ++done) {
+    tried_ = programmes(owned_);
+    // Seeking a goal, the search stops once it is touched: the places are found nearest first.
+    bool touched = seeking() ? reaches_goal(arrival_.front()) : false;
+    for (std::size_t done = 0; done < queue_.size() && !touched; ++done) {
       const int at = queue_[done];
-      for (const Programme& programme : tried) {
-        Outcome outcome = play(*nodes_[at].state, programme);
+      for (std::size_t tried = 0; tried < tried_.size(); ++tried) {
+        coming_from_ = at;
+        coming_by_ = int(tried);
+        Outcome outcome = play(*nodes_[at].state, tried_[tried]);
+        outcome.programme = int(tried);
+        // Seeking a way, what a programme breaks of the room stays broken for all that follow, so the way goes there
+        // first.
+        if (seeking() && solid_broken()) {
+          broke_at_ = at;
+          broke_by_ = int(tried);
+          touched = true;
+          break;
+        }
         if (outcome.node == at) outcome.node = -1;
         if (outcome.node >= 0 || !outcome.doors.empty() || !outcome.pickups.empty()) {
+          touched = touched || (seeking() && reaches_goal(outcome));
           nodes_[at].outcomes.push_back(std::move(outcome));
         }
       }
@@ -647,6 +839,16 @@ class Search {
   std::vector<bool> next_pickups_;  // by pickup: whether it gives the next upgrade of the way through
   std::vector<Rise> rises_;
   bool risen_ = false;  // exploring on from the rises
+  std::vector<Programme> tried_;
+  int coming_from_ = -1;  // while a programme plays: the place it began, and which it is
+  int coming_by_ = -1;
+  int goal_door_ = -1;  // seeking a way: what it leads to
+  int goal_pickup_ = -1;
+  std::vector<ProofThing> others_;  // what else was put aside
+  std::vector<InstanceRef> solid_;  // seeking a way: what stands of the room
+  int broke_at_ = -1;               // and where a programme broke some of it, and which
+  int broke_by_ = -1;
+  ProofThing touch_;
   long frames_ = 0;
   std::unordered_set<std::int64_t> swung_;  // where he passed in the air, x in the high half and y in the low
   mutable std::map<Upgrades, WhipReach> whip_reaches_;
@@ -692,5 +894,21 @@ std::vector<Place> arrivals_into(Room room) {
       }
     }
   }
+  return found;
+}
+
+RoomRoute find_route(Room room, const parPlayer& hero, const RouteGoal& goal,
+                     const std::vector<Place>& blocks_standing) {
+  const Place from{int(std::lround(hero.x)), int(std::lround(hero.y))};
+  const Globals game = global;
+  Upgrades owned = 0;
+  for (std::size_t i = 0; i < way_upgrades.size(); ++i) {
+    if (*std::get<bool*>(find_global(way_upgrades[i].flag)->value)) owned |= 1u << i;
+  }
+  Search search(room, {from}, owned, {}, true);
+  search.keep_blocks(blocks_standing);
+  RoomRoute found = search.route(goal, hero);
+  found.places = search.places();
+  global = game;
   return found;
 }

@@ -95,3 +95,51 @@ Upgrades upgrades_that_matter(Room room);
 
 // Every place in the castle's rooms where a door leads into `room`.
 std::vector<Place> arrivals_into(Room room);
+
+// ---- Ways through a room, as the buttons held ----
+
+// The verbs a programme holds, a phase at a time, each phase for so many frames.
+struct Held {
+  bool left = false, right = false, down = false, jump = false, dash = false;
+};
+struct Phase {
+  Held held;
+  int frames = 0;
+};
+using Programme = std::vector<Phase>;
+// The verbs' names, as the controls know them.
+std::vector<std::string> verbs_of(const Held& held);
+// After its phases a programme goes on steering the way its last frame held, while he is in the air, and lets go
+// once he is down, until he settles or `settle_frames` have passed.
+inline constexpr int settle_frames = 180;
+Held steer_after(const Programme& programme);
+class objTovin;
+// Whether he has come to rest or taken hold: where a programme ends and the next may begin.
+bool settled(const objTovin& hero);
+
+// What a way through a room leads to: a door, by the room beyond and where it puts him, or a pickup, by its type and
+// where it lies.
+struct RouteGoal {
+  std::string door_to;
+  Place arrival;
+  std::string pickup;
+  Place at;
+  std::vector<Place> leave_standing;  // blocks not to be sought to break, as found not to break where the way said
+};
+// The way found: the programmes to play one after another, each from where the one before settled. When the goal
+// cannot be reached as the room stands, the way leads to where a block in the way can be broken, and says which.
+struct RoomRoute {
+  std::vector<Programme> steps;
+  std::vector<Place> settles;  // where he settles after each step that does not reach the goal
+  bool found = false;          // the steps reach the goal
+  bool to_break = false;       // the steps end where the block at `block` breaks with `breaker`
+  Place block;
+  std::string breaker;  // "whip", "whip up", "whip diagonal", "pound", "slide"; "" where the last step breaks it
+  int places = 0;       // standing and clinging places the search came to
+};
+// Searches `room` as the game stands (its globals: what is taken and broken, the upgrades owned; and of its blocks only
+// those standing, by where they stand) from the hero as he is, at rest or holding on, and gives the shortest way to
+// the goal in programmes. The game's globals are as they were after.
+class parPlayer;
+RoomRoute find_route(Room room, const parPlayer& hero, const RouteGoal& goal,
+                     const std::vector<Place>& blocks_standing);
