@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "assets/types.h"
+#include "core/files.h"
 #include "core/globals.h"
 #include "core/input_controller.h"
 #include "core/parents.h"
@@ -63,6 +64,13 @@ TEST(SoakAgain, FiftyGamesBegunAndQuitLeaveNothingBehind) {
 }
 
 bool in_wall(World& world, const objTovin& hero) { return world.meeting(hero, hero.x, hero.y, parSolid::info()); }
+
+// The soak begins its games in the first slot: one saved there since is deleted first, not loaded in its place.
+TEST(SoakAgain, AGameSavedInTheFirstSlotLeavesTheNextToBeginAfresh) {
+  const RepeatReport report =
+      begin_and_quit(2, 5, [](World&) { ASSERT_TRUE(save_map(slot_file(0), global.savedata)); });
+  EXPECT_TRUE(report.faults.empty()) << listed(report.faults);
+}
 
 // Done for a while once the hero is in one of the castle's rooms, then undone, so that the soak plays on.
 Sabotage for_a_while(int frames, std::function<void(World&, objTovin&)> fault, std::function<void(World&)> undo) {
