@@ -16,6 +16,7 @@ class EnemySpawner : public GameObject {
 
   void on_create() override;
   void on_alarm(int number) override;
+  TypeRef sends() const { return wave().sends; }
 
  protected:
   struct Wave {

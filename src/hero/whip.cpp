@@ -19,7 +19,6 @@ namespace {
 
 constexpr int critical_alarm = 11;
 constexpr int healing_strike_swings = 6;
-constexpr double duck_drop = 8;  // a swing while ducking hangs this much lower
 constexpr int most_damage_numbers = 8;
 constexpr double rise_speed = -4;
 constexpr double rise_slowing = 0.9;
@@ -141,7 +140,7 @@ void objWhip::on_end_step() {
     return;
   }
   x = hero->x;
-  y = hero->y + (hero->ducking ? duck_drop : 0);
+  y = hero->y + (hero->ducking ? whip_duck_drop : 0);
 }
 
 void objWhip::strike(parEnemy& enemy) {
@@ -165,7 +164,7 @@ void objWhip::on_draw() {
   counter += 0.5;
   const bool alternate = flavor >= whip_flame && hero->whip_out && static_cast<int>(counter) % 2 == 1;
   draw_sprite(sprite_index, alternate ? last_frame() : hero->image_index, hero->x,
-              hero->y + (hero->ducking ? duck_drop : 0), hero->facing);
+              hero->y + (hero->ducking ? whip_duck_drop : 0), hero->facing);
 }
 
 // ---- Texts over hits ----

@@ -21,6 +21,7 @@ struct WhipKind {
 };
 
 inline constexpr int whip_kinds = 5;
+inline constexpr double whip_duck_drop = 8;  // a swing while ducking hangs this much lower
 // The kind of that number; a number out of range is the leather whip.
 const WhipKind& whip_kind(int number);
 

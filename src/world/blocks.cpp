@@ -22,16 +22,20 @@ bool is_whip(const Instance& weapon) { return weapon.is(types::objWhip); }
 // The kind of whip that struck, as the whip itself carries it.
 int whip_flavor(const parWeapon& weapon) { return static_cast<const objWhip&>(weapon).flavor; }
 
+namespace {
+// The tile a point lies in, along one axis.
+int cell_of(double at) { return static_cast<int>(std::floor(at / tile_size)); }
+}  // namespace
+
 void destroy_tile(const Instance& self) {
   for (std::string_view name : {"Tiles", "Tiles2"}) {
     if (Layer* layer = world().layer(name)) layer->clear_tile_at(self.x, self.y);
   }
   // A mark painted on the wall over a block (a piece of one tile, laid on that tile) goes with the wall.
-  const auto cell = [](double at) { return static_cast<int>(std::floor(at / tile_size)); };
   for (Layer& layer : world().layers()) {
     std::erase_if(layer.pieces, [&](const Layer::Piece& piece) {
-      return piece.sprite->width == tile_size && piece.sprite->height == tile_size && cell(piece.x) == cell(self.x) &&
-             cell(piece.y) == cell(self.y);
+      return piece.sprite->width == tile_size && piece.sprite->height == tile_size &&
+             cell_of(piece.x) == cell_of(self.x) && cell_of(piece.y) == cell_of(self.y);
     });
   }
 }
@@ -68,8 +72,8 @@ void lay_wall_tile(const Instance& block) {
   if (!layer || layer->columns <= 0) return;
   const int columns = layer->columns;
   const int rows = static_cast<int>(layer->tiles.size()) / columns;
-  const int column = static_cast<int>(std::floor(block.x / tile_size));
-  const int row = static_cast<int>(std::floor(block.y / tile_size));
+  const int column = cell_of(block.x);
+  const int row = cell_of(block.y);
   if (column < 0 || row < 0 || column >= columns || row >= rows) return;
   std::uint16_t& tile = layer->tiles[static_cast<std::size_t>(row * columns + column)];
   if (tile != 0) return;
@@ -82,8 +86,8 @@ void lay_wall_tile(const Instance& block) {
     }
   }
   for (const Instance* other : world().all(objBlockNormal::info())) {
-    const int other_column = static_cast<int>(std::floor(other->x / tile_size));
-    const int other_row = static_cast<int>(std::floor(other->y / tile_size));
+    const int other_column = cell_of(other->x);
+    const int other_row = cell_of(other->y);
     if (other_column >= 0 && other_row >= 0 && other_column < columns && other_row < rows) {
       walls[static_cast<std::size_t>(other_row * columns + other_column)] = 1;
     }

@@ -157,8 +157,10 @@ bool painting() { return static_cast<bool>(world().paint_self); }
 
 }  // namespace
 
-double map_panel_shift_x() { return aspect_visible_view().x - world().view.x; }
-double map_panel_shift_y() { return aspect_visible_view().y - world().view.y; }
+Vec map_panel_shift() {
+  const Rect shown = aspect_visible_view();
+  return {shown.x - world().view.x, shown.y - world().view.y};
+}
 
 void draw_map_area(int frame, double x, double y) {
   const std::vector<Surface>& frames = map_area_frames();
@@ -211,7 +213,8 @@ void objMapController::on_draw() {
                            view.y + view.height - 1);
   scrViewData();
   if (wview >= SafeAreaLayout::width) {
-    draw_panel(view.x + map_panel_shift_x(), view.y + map_panel_shift_y());
+    const Vec shift = map_panel_shift();
+    draw_panel(view.x + shift.x, view.y + shift.y);
     return;
   }
   // A view narrower than the panel shows it shrunk, the marker with it.
@@ -274,19 +277,15 @@ void objMapTovin::on_draw() {
   scrViewData();
   if (wview < SafeAreaLayout::width) return;  // drawn shrunk with the panel
   const View& view = world().view;
-  draw_marker(view.x + map_panel_shift_x(), view.y + map_panel_shift_y());
+  const Vec shift = map_panel_shift();
+  draw_marker(view.x + shift.x, view.y + shift.y);
 }
 
 void objMapTovin::draw_marker(double left, double top) {
   // Its place is kept from the view's corner, as the corpse's is saved; drawn from the panel's.
   const View& view = world().view;
-  const double shift_x = left - view.x;
-  const double shift_y = top - view.y;
-  x += shift_x;
-  y += shift_y;
-  GameObject::on_draw();
-  x -= shift_x;
-  y -= shift_y;
+  canvas.sprite(sprite_index, image_index, x + left - view.x, y + top - view.y,
+                {image_xscale, image_yscale, image_angle, image_blend, image_alpha});
   const auto corpse_x = global.savedata.find("corpse map x");
   const auto corpse_y = global.savedata.find("corpse map y");
   if (corpse_x == global.savedata.end() || corpse_y == global.savedata.end()) return;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/base/geometry.h"
 #include "ui/messages.h"
 #include "world/castle.h"
 
@@ -15,8 +16,7 @@ inline constexpr double mapoff_y = 36;
 // The map's panel lies in the part of the view that the black bars leave: its corner is this far from the view's
 // corner, plus (mapoff_x, mapoff_y). The marker's place and the corpse's stored place stay measured from the view's
 // corner at mapoff, as the save files keep them; they are moved by this much only when drawn.
-double map_panel_shift_x();
-double map_panel_shift_y();
+Vec map_panel_shift();
 
 // The save map's key of a cell: column12_row15_area0.
 std::string map_key(int column, int row);

@@ -32,8 +32,8 @@ TEST(MapPanel, TheWarpMenusPanelLiesInsideTheBarsInTheWidestAndNarrowestModes) {
     } else {
       ASSERT_GT(view.height, shown.height);
     }
-    const double left = view.x + map_panel_shift_x() + mapoff_x;
-    const double top = view.y + map_panel_shift_y() + mapoff_y;
+    const double left = view.x + map_panel_shift().x + mapoff_x;
+    const double top = view.y + map_panel_shift().y + mapoff_y;
     // The first and last columns and rows of the castle's cells begin inside, and the rows end inside.
     EXPECT_GE(left + map_cell, shown.x) << mode;
     EXPECT_LT(left + map_cell * map_columns, shown.x + shown.width) << mode;

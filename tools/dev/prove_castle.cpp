@@ -12,6 +12,8 @@
 #include <set>
 #include <sstream>
 
+#include "ui/text_messages.h"
+
 std::string describe(const ProofFault& fault) {
   return fault.room + " at (" + std::to_string(fault.at.x) + ", " + std::to_string(fault.at.y) + ") with " +
          upgrade_names(fault.owned) + ": " + fault.what;
@@ -605,6 +607,21 @@ struct Graph {
 
 }  // namespace
 
+namespace {
+
+// The bestiary's names of the kinds that no reachable room holds.
+std::string kinds_missing(const std::set<int>& met) {
+  std::string names;
+  for (int kind = 0; kind < bestiary_enemy_count; ++kind) {
+    if (met.contains(kind)) continue;
+    if (!names.empty()) names += ", ";
+    names += enemy_nametags(kind);
+  }
+  return names;
+}
+
+}  // namespace
+
 CastleProof prove_castle(const std::vector<std::string_view>& names, int workers, std::string_view start_room,
                          const CastleTable& table) {
   CastleProof castle;
@@ -741,10 +758,11 @@ CastleProof prove_castle(const std::vector<std::string_view>& names, int workers
                                    " pickups can be taken, and the castle holds 82"});
     }
     if (castle.kinds < 50) {
-      castle.faults.push_back({std::string(start_room),
-                               {},
-                               all_upgrades,
-                               "only " + std::to_string(castle.kinds) + " of the 50 enemy kinds can be met"});
+      castle.faults.push_back(
+          {std::string(start_room),
+           {},
+           all_upgrades,
+           "only " + std::to_string(castle.kinds) + " of the 50 enemy kinds can be met; not " + kinds_missing(kinds)});
     }
   }
   return castle;

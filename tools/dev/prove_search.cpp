@@ -15,6 +15,7 @@
 #include "core/display/screen.h"
 #include "core/global_table.h"
 #include "core/globals.h"
+#include "enemies/ambushers.h"
 #include "hero/tovin.h"
 #include "hero/whip.h"
 #include "platform/audio/mixer.h"
@@ -135,6 +136,14 @@ Upgrades key_of(const TypeInfo& type) {
   return 0;
 }
 Upgrades key_of(const Instance& block) { return key_of(block.type()); }
+// The area the room's own code gives, or none.
+int area_of(const RoomData& room) {
+  for (const CodeCall& call : room.code) {
+    if (call.name == "area_setup" && !call.words.empty()) return std::stoi(call.words.front());
+  }
+  return Globals{}.area;
+}
+
 bool is_block(const TypeInfo& type) { return type.is(objBlockNormal::info()) || type.is(objOneWay::info()); }
 
 // One room entered for the search, with the hero in it and everything else but its terrain put aside.
@@ -149,6 +158,9 @@ class Search {
     for (std::size_t i = 0; i < way_upgrades.size(); ++i) {
       if (owned & (1u << i)) *std::get<bool*>(find_global(way_upgrades[i].flag)->value) = true;
     }
+    // Placed instances are created before the room's own code sets its area, so they see the area he comes
+    // from: taken as the room's own, as it is for every room but the first of an area.
+    global.area = area_of(*room);
     world_.set_wall_type(parSolid::info());
     canvas.set_target(picture_);  // what draws straight onto the canvas lands here while the search runs
     world_.enter(room);
@@ -248,6 +260,7 @@ class Search {
   }
 
   void set_aside() {
+    std::vector<TypeRef> sent;  // what the room's spawners send
     for (Instance* thing : world_.all()) {
       if (thing->is(objDoor::info())) {
         const auto& door = static_cast<const objDoor&>(*thing);
@@ -269,6 +282,8 @@ class Search {
         const int kind = static_cast<const parEnemy&>(*thing).enemy_number;
         if (kind != no_bestiary_number) report_.enemy_kinds.push_back(kind);
         enemies_.push_back(thing->bounds());
+      } else if (const auto* spawner = dynamic_cast<const EnemySpawner*>(thing)) {
+        sent.push_back(spawner->sends());
       }
       if (thing->is(objBlockPound::info()) || thing->is(objOneWay::info())) {
         report_.keys.push_back(scrSaveDataGetKey(*thing));
@@ -287,6 +302,13 @@ class Search {
           report_.locks.push_back({std::string(thing->type().name), place_of(*thing), key_of(*thing)});
         }
       }
+    }
+    // What a spawner sends is met in its room: one is made to read its kind, and put away again.
+    for (const TypeRef type : sent) {
+      Instance& one = *world_.create(type, 0, 0);
+      const auto* enemy = dynamic_cast<const parEnemy*>(&one);
+      if (enemy && enemy->enemy_number != no_bestiary_number) report_.enemy_kinds.push_back(enemy->enemy_number);
+      world_.remove(one);
     }
   }
 
@@ -522,7 +544,9 @@ class Search {
     const Upgrades key = key_of(block);
     if (key == unbreakable || (key & owned_) != key) return false;
     const Box box = block.bounds();
-    const bool whip = in_reach(hero.x, hero.y, box);
+    // On the ground he may also duck to swing lower.
+    const bool whip =
+        in_reach(hero.x, hero.y, box) || (hero.on_ground() && in_reach(hero.x, hero.y + whip_duck_drop, box));
     const TypeInfo& type = block.type();
     if (&type == &objOneWay::info()) return whip && hero.x > block.x + 16;
     if (&type == &objBlockPound::info()) return on_top(hero, box);
