@@ -63,8 +63,6 @@ TEST(SoakAgain, FiftyGamesBegunAndQuitLeaveNothingBehind) {
   EXPECT_EQ(int(report.instances_at_title.size()), games);
 }
 
-bool in_wall(World& world, const objTovin& hero) { return world.meeting(hero, hero.x, hero.y, parSolid::info()); }
-
 // The soak begins its games in the first slot: one saved there since is deleted first, not loaded in its place.
 TEST(SoakAgain, AGameSavedInTheFirstSlotLeavesTheNextToBeginAfresh) {
   const RepeatReport report =
@@ -86,6 +84,8 @@ Sabotage for_a_while(int frames, std::function<void(World&, objTovin&)> fault, s
     }
   };
 }
+
+bool in_wall(World& world, const objTovin& hero) { return world.meeting(hero, hero.x, hero.y, parSolid::info()); }
 
 TEST(SoakChecks, EachFaultDoneOnPurposeIsFound) {
   const auto thaw = [](World& world) { world.activate_all(); };
