@@ -1,4 +1,5 @@
 // `prove [ROOM]`: the castle's proof, or one room's, played through the hero's own code. Exit 0 when it holds.
+#include <chrono>
 #include <iostream>
 #include <thread>
 
@@ -30,10 +31,12 @@ int prove(const Command::Arguments& arguments) {
     print_waiting(waiting_in(proof));
     return print_faults(room_faults(proof));
   }
+  const auto began = std::chrono::steady_clock::now();
   const CastleProof castle = prove_castle(castle_rooms(), workers());
-  std::cerr << "prove: " << castle.rooms << " rooms searched";
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  std::cerr << "prove: " << castle.rooms << " rooms searched by " << workers() << " workers in " << seconds << " s";
   if (!castle.slowest_room.empty())
-    std::cerr << ", the slowest " << castle.slowest_room << " in " << castle.slowest << " s";
+    std::cerr << ", the slowest " << castle.slowest_room << " in " << castle.slowest << " s of its workers' time";
   std::cerr << "; " << castle.pickups_taken << " of " << castle.pickups << " pickups taken; " << castle.kinds
             << " enemy kinds met\n";
   if (!castle.missing.empty()) {
