@@ -39,7 +39,10 @@ TEST_P(Soak, RandomButtonsBreakNothing) {
   const SoakReport report = soak(std::uint64_t(GetParam()) + 1, frames_a_leg());
   EXPECT_EQ(report.frames, frames_a_leg());
   EXPECT_TRUE(report.faults.empty()) << listed(report.faults);
-  EXPECT_GT(report.rooms, 0);
+  // A short leg may spend all its frames on the screens before a game.
+  if (!short_run()) {
+    EXPECT_GT(report.rooms, 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Legs, Soak, testing::Range(0, legs));
