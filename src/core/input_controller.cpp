@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <string>
 
 #include "assets/sprites/ui/touch.h"
-#include "core/display/presenter.h"
 #include "core/display/screen.h"
 #include "core/game.h"
 #include "core/globals.h"
@@ -86,7 +86,7 @@ void input_controller_boot_check() {
 
 input_controller_object::input_controller_object() {
   persistent = true;
-  visible = false;
+  depth = std::numeric_limits<double>::lowest();  // drawn after everything else
 }
 
 void input_controller_object::on_create() {
@@ -101,9 +101,6 @@ void input_controller_object::on_create() {
   touch_controls_map_debounce = touch_controls_pause_debounce = 0;
   touch_controls.clear();
   touch_controls_create();
-  draw_touch_controls = [] {
-    if (const input_controller_object* controller = input_controller()) controller->touch_controls_draw_optimized();
-  };
 }
 
 void input_controller_object::on_begin_step() {

@@ -51,6 +51,8 @@ class input_controller_object : public GameObject {
   void on_key_press(int key) override;
   void on_game_end() override;
   void on_draw() override {}
+  // The controls, last of all on the GUI layer: over the presented frame, its bars and whatever a screen draws there.
+  void on_draw_gui_end() override { touch_controls_draw_optimized(); }
 
   static bool touch_controls_is_physical_gamepad(int slot);
   static bool touch_controls_physical_connected();

@@ -61,9 +61,9 @@ constexpr int hold_delay = 30;  // frames that up, down, left or right is held b
 constexpr int hold_every = 5;
 
 // Where things stand from the layout's top-left corner.
-constexpr double list_left = 64;
+constexpr double list_left = 84;  // clear of the touch pad, the selector too
 constexpr double list_top = 14;
-constexpr double selector_left = 54;
+constexpr double selector_left = 74;
 constexpr double first_row = 24;
 constexpr int row_height = 10;
 constexpr int list_wrap = 400;

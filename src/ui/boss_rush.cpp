@@ -6,6 +6,9 @@
 #include "assets/fonts.h"
 #include "assets/music.h"
 #include "assets/sounds.h"
+#include "assets/sprites/hero/hero.h"
+#include "assets/sprites/screens/boss_rush.h"
+#include "core/display/aspect.h"
 #include "core/display/shutters.h"
 #include "core/files.h"
 #include "core/game_controller.h"
@@ -32,6 +35,10 @@ constexpr double title_y = 64;
 constexpr double time_y = 74;
 constexpr double hail_y = 84;
 
+// The hunter on the hill of the clear screen's picture, looking at the fallen keep.
+constexpr double hunter_x = 148;
+constexpr double hunter_y = 128;
+
 constexpr double first_line_y = 100;
 constexpr double second_line_y = 128;
 constexpr Color navy{0x000080};
@@ -55,6 +62,10 @@ objBossRushEnding::objBossRushEnding() {
 }
 
 void objBossRushEnding::on_create() {
+  // The camera is frozen with the rest before its room start could frame this screen for the aspect mode: framed
+  // here, the picture keeps its shape in every mode.
+  aspect_apply_surface();
+  aspect_apply_camera();
   deactivate();
   bitBGM(bgmShopTheme);
   world().create<objFadeInShutter>(0, 0);
@@ -97,6 +108,8 @@ void objBossRushEnding::on_end_step() {
 }
 
 void objBossRushEnding::on_draw() {
+  canvas.sprite(sprBossRushClear, 0, x, y);
+  canvas.sprite(sprTovinIdleR, 0, hunter_x, hunter_y);
   canvas.font = fntMessage;
   canvas.halign = HAlign::center;
   text_outlined(centre_x, title_y, color::white, color::black, "Boss Rush Clear");
@@ -127,6 +140,7 @@ void objBossRushNotification::on_step() {
 }
 
 void objBossRushNotification::on_draw() {
+  canvas.sprite(sprBossRushUnlocked, 0, x, y);
   canvas.font = fntMessage;
   canvas.halign = HAlign::center;
   const auto line = [&](double at_y, int lit_from, Color lit, std::string_view text) {

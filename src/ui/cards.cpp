@@ -10,6 +10,7 @@
 #include "core/helpers.h"
 #include "core/music.h"
 #include "ui/panel_menus.h"
+#include "ui/screen_text.h"
 
 OBJECT_TYPE(objCardsMenu);
 OBJECT_TYPE(objCardsMenuNoSelection);
@@ -34,12 +35,14 @@ constexpr int last_card = card_count - 1;
 // Where things stand from the layout's top-left corner.
 constexpr double cards_left = 20;
 constexpr double card_step = 40;
-constexpr double top_row_y = 24;
-constexpr double bottom_row_y = 80;
-constexpr double title_y = 8;
+constexpr double top_row_y = 28;
+constexpr double bottom_row_y = 82;
+constexpr double title_y = touch_keys_bottom;  // below the touch keys
+// The count and the marked card's text stand in the middle of the room that the touch pad and buttons leave.
 constexpr double active_y = 144;
 constexpr double text_y = 160;
-constexpr int text_wrap = 384;
+constexpr double text_middle_x = (touch_pad_right + touch_buttons_left) / 2;
+constexpr int text_wrap = int(touch_buttons_left - touch_pad_right) - 4;
 constexpr int line_height = 9;
 
 using TextField = std::string objCardsMenu::*;
@@ -188,10 +191,11 @@ void objCardsMenu::on_draw() {
   } else {
     centred(middle.x, top + title_y, color::white, nes_red, "-Cards must be equipped at a Save Point!-");
   }
-  centred(middle.x, top + active_y, color::black, nes_yellow, active_string);
+  centred(left + text_middle_x, top + active_y, color::black, nes_yellow, active_string);
   canvas.halign = HAlign::center;
   canvas.color = color::white;
-  canvas.rich_text(middle.x, top + text_y, card_string, TextBox{.wrap_width = text_wrap, .line_spacing = line_height});
+  canvas.rich_text(left + text_middle_x, top + text_y, card_string,
+                   TextBox{.wrap_width = text_wrap, .line_spacing = line_height});
   canvas.halign = HAlign::left;
   layout.end();
 }

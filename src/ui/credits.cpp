@@ -6,8 +6,10 @@
 
 #include "assets/fonts.h"
 #include "assets/rooms.h"
+#include "core/display/screen.h"
 #include "core/display/shutters.h"
 #include "ui/screen_links.h"
+#include "ui/screen_text.h"
 
 OBJECT_TYPE(objCredits);
 
@@ -18,6 +20,7 @@ constexpr double rise = 0.25;
 constexpr double fast_rise = 5;
 constexpr int wait_after = 360;
 constexpr double closing_speed = 0.1;
+constexpr int roll_margin = 2;  // its outline and a pixel to spare
 
 struct Section {
   std::string_view heading;
@@ -89,8 +92,23 @@ void objCredits::on_room_end() {
 
 void objCredits::on_draw() {
   credits(credits_text);
+  if (!roll_on_gui()) draw_roll(x);
+}
+
+void objCredits::on_draw_gui_end() {
+  if (roll_on_gui()) draw_roll(gui_middle_x());
+}
+
+// At its own size only where its widest line fits the picture; else shrunk with the room, but whole.
+bool objCredits::roll_on_gui() const {
+  if (!view_shown_shrunk()) return false;
+  canvas.font = fntHUD;
+  return canvas.text_width(credits_text) + 2 * roll_margin <= screen().gui_layer.width;
+}
+
+void objCredits::draw_roll(double middle_x) const {
   canvas.font = fntHUD;
   canvas.halign = HAlign::center;
-  canvas.rich_text_outline(x, std::round(y), nes_red, color::white, credits_text);
+  canvas.rich_text_outline(middle_x, std::round(y), nes_red, color::white, credits_text);
   canvas.halign = HAlign::left;
 }

@@ -17,8 +17,14 @@ class objCredits : public GameObject {
   void on_step() override;
   void on_room_end() override;
   void on_draw() override;
+  // In a narrow mode the letters at their own size, the room's middle on the picture's; see view_shown_shrunk().
+  void on_draw_gui_end() override;
 
   int leave = 0;  // frames waited since the roll stopped
   Room dest_room;
   std::string credits_text;
+
+ private:
+  void draw_roll(double middle_x) const;
+  bool roll_on_gui() const;
 };

@@ -197,17 +197,27 @@ void objEndingCard::on_destroy() {
 }
 
 void objEndingCard::on_draw() {
+  if (image_xscale > 0)
+    canvas.sprite(sprite_index, image_index, x, y, {.scale_x = image_xscale, .scale_y = image_yscale});
+  if (!view_shown_shrunk()) draw_letters(0);
+}
+
+void objEndingCard::on_draw_gui_end() {
+  if (view_shown_shrunk()) draw_letters(gui_middle_x() - centre_x);
+}
+
+void objEndingCard::draw_letters(double shift_x) const {
   static constexpr std::array<std::string_view, 4> card_texts{
       "Achieved Ending #1!\nFinished the game.", "Achieved Ending #2!\nBeat the game with 100% items.",
       "Achieved Ending #3!\nFinished the game in 2 hours or less.",
       "Achieved Ending #4!\nBeat the game with 15% items or less."};
-  if (image_xscale > 0)
-    canvas.sprite(sprite_index, image_index, x, y, {.scale_x = image_xscale, .scale_y = image_yscale});
   canvas.font = fntMessage;
   canvas.halign = HAlign::center;
-  text_outlined(centre_x, 200, color::black, color::white, card_texts[std::size_t(frame())]);
-  text_outlined(centre_x, 8, color::white, color::black, "Thank you for playing!!");
-  text_outlined(centre_x, 18, color::black, nes_yellow,
+  const double middle_x = centre_x + shift_x;
+  text_outlined(middle_x, 200, color::black, color::white, card_texts[std::size_t(frame())]);
+  // Below the touch keys at the top, and above the card.
+  text_outlined(middle_x, touch_keys_bottom, color::white, color::black, "Thank you for playing!!");
+  text_outlined(middle_x, touch_keys_bottom + 10, color::black, nes_yellow,
                 "Clear Time - " + std::to_string(global.hours) + ":" + std::to_string(global.minutes) + ":" +
                     std::to_string(global.seconds));
   canvas.halign = HAlign::left;

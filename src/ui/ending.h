@@ -54,7 +54,12 @@ class objEndingCard : public GameObject {
   void on_step() override;
   void on_destroy() override;
   void on_draw() override;
+  // In a narrow mode the letters at their own size, the room's middle on the picture's; see view_shown_shrunk().
+  void on_draw_gui_end() override;
 
   bool grow = true;
   bool shrink = false;
+
+ private:
+  void draw_letters(double shift_x) const;
 };

@@ -9,6 +9,7 @@
 #include "assets/sprites/screens/file_select.h"
 #include "assets/sprites/ui/icons.h"
 #include "assets/types.h"
+#include "core/display/screen.h"
 #include "core/display/shutters.h"
 #include "core/files.h"
 #include "core/globals.h"
@@ -31,11 +32,13 @@ constexpr int undo_alarm = 0;
 constexpr int undo_frames = 300;
 constexpr int icon_count = 23;
 
-constexpr double row_x = 44;
 constexpr double first_row_y = 14;
 constexpr double row_step = 32;
-constexpr double detail_x = 112;  // the area and the play time, right of a slot's first line
 constexpr double line_height = 9;
+constexpr double hint_y = 204;
+constexpr double foot_y = 222;
+constexpr double band_left = 30;  // the band behind the marked row begins this far left of it
+constexpr double cursor_left = 16;
 constexpr Color record_yellow{0xF2BF3F};
 
 bool is_slot(int row) { return row >= SLOT_A && row <= SLOT_C; }
@@ -60,6 +63,7 @@ objFileSelect::Slot read_slot(int slot) {
 }  // namespace
 
 void objFileSelect::on_create() {
+  depth = letters_depth;
   bitBGM(bgmMenuTheme);
   world().create<objFadeInShutter>(0, 0);
   global.fileselect = 0;
@@ -149,31 +153,46 @@ void objFileSelect::on_room_end() { world().create<objFadeOutShutter>(0, 0); }
 
 void objFileSelect::on_draw() {
   canvas.sprite_tiled(sprFileSelectWall, 0, 0, 0);
-  canvas.sprite(sprFileSelectBand, 0, row_x - 30, first_row_y + selection * row_step - 6);
+  // Clear of the touch pad, the cursor's picture too; the area and play time 112 pixels right of a slot's first line.
+  static constexpr Layout in_the_room{touch_pad_right + 18, 112, 0, touch_pad_right, 396, 0};
+  if (!view_shown_shrunk()) draw_rows(in_the_room);
+}
+
+void objFileSelect::on_draw_gui_end() {
+  if (!view_shown_shrunk()) return;
+  const double right = screen().gui_layer.width - 4;
+  draw_rows(Layout{24, 8, line_height, 8, right, 120});
+}
+
+void objFileSelect::draw_rows(const Layout& layout) {
+  const double row_x = layout.row_x;
+  canvas.sprite(sprFileSelectBand, 0, row_x - band_left, first_row_y + selection * row_step - 6);
   canvas.font = fntMessage;
   canvas.halign = HAlign::left;
   canvas.valign = VAlign::top;
-  for (int row = 0; row <= last_row; ++row) draw_row(row, first_row_y + row * row_step);
+  for (int row = 0; row <= last_row; ++row) draw_row(layout, row, first_row_y + row * row_step);
 
   // The cursor: the slot's own picture, or the plain one.
   const int picture = is_slot(selection) && !slots[std::size_t(selection)].is_new
                           ? int(map_number(global.options, icon_key(selection), 0, 0, icon_count - 1))
                           : 0;
-  canvas.sprite(sprItemIcons, picture, row_x - 16, first_row_y + selection * row_step + 8);
+  canvas.sprite(sprItemIcons, picture, row_x - cursor_left, first_row_y + selection * row_step + 8);
 
-  canvas.rich_text_outline(8, 204, color::black, color::white,
+  canvas.rich_text_outline(layout.hint_x, hint_y, color::black, color::white,
                            input::icon("accept") + " Confirm\n" + input::icon("map") + " Delete File");
   if (deleted) {
     canvas.halign = HAlign::right;
     canvas.valign = VAlign::bottom;
-    canvas.rich_text_outline(396, 222, color::white, nes_red,
-                             "Press " + input::icon("cancel") + " to undo file delete.");
+    canvas.rich_text_outline(layout.prompt_right, foot_y, color::white, nes_red,
+                             "Press " + input::icon("cancel") + " to undo file delete.",
+                             TextBox{.wrap_width = layout.prompt_wrap});
     canvas.halign = HAlign::left;
     canvas.valign = VAlign::top;
   }
 }
 
-void objFileSelect::draw_row(int row, double row_y) {
+void objFileSelect::draw_row(const Layout& layout, int row, double row_y) {
+  const double row_x = layout.row_x;
   static constexpr std::array<std::string_view, 3> game_names{"[Game A] ", "[Game B] ", "[Game C] "};
   if (is_slot(row)) {
     const Slot& slot = slots[std::size_t(row)];
@@ -183,8 +202,10 @@ void objFileSelect::draw_row(int row, double row_y) {
     }
     text_outlined(row_x, row_y, color::black, color::white,
                   std::string(game_names[std::size_t(row)]) + std::to_string(slot.collection) + "%");
-    text_outlined(row_x + detail_x, row_y, color::black, color::white, area_name(slot.area));
-    text_outlined(row_x + detail_x, row_y + line_height, color::black, color::white,
+    const double detail_x = row_x + layout.detail_x;
+    const double detail_y = row_y + layout.detail_y;
+    text_outlined(detail_x, detail_y, color::black, color::white, area_name(slot.area));
+    text_outlined(detail_x, detail_y + line_height, color::black, color::white,
                   std::to_string(slot.hours) + " hours " + std::to_string(slot.minutes) + " minutes");
     return;
   }

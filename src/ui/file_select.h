@@ -17,6 +17,7 @@ class objFileSelect : public GameObject {
   void on_alarm(int number) override;
   void on_room_end() override;
   void on_draw() override;
+  void on_draw_gui_end() override;
 
   struct Slot {
     bool is_new = true;
@@ -38,5 +39,16 @@ class objFileSelect : public GameObject {
   void accept();
   void mark(int slot);
   void roll_picture(int slot);
-  void draw_row(int row, double row_y);
+
+  // Where the rows and prompts stand: beside one another in the room, or stacked at their own size in a picture
+  // narrower than the room.
+  struct Layout {
+    double row_x;
+    double detail_x, detail_y;  // a slot's area and play time from its first line
+    double hint_x;
+    double prompt_right;  // the undo prompt's right end, at the foot of the screen
+    int prompt_wrap;      // 0 for one line
+  };
+  void draw_rows(const Layout& layout);
+  void draw_row(const Layout& layout, int row, double row_y);
 };

@@ -12,8 +12,13 @@ class objGalleryMenu : public GameObject {
   void on_step() override;
   void on_end_step() override;
   void on_draw() override;
+  // In a narrow mode the letters at their own size, the room's middle on the picture's; see view_shown_shrunk().
+  void on_draw_gui_end() override;
 
   int selection = 0;  // 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right
+
+ private:
+  void draw_text(double shift_x) const;
 };
 
 class objGalleryCard : public GameObject {

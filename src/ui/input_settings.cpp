@@ -13,6 +13,7 @@
 #include "core/globals.h"
 #include "core/music.h"
 #include "platform/input/verbs.h"
+#include "ui/screen_text.h"
 
 OBJECT_TYPE(parInputSettings);
 OBJECT_TYPE(objInputOptions);
@@ -23,8 +24,8 @@ namespace {
 using input::Binding;
 using input::Profile;
 
-constexpr double text_x = 8;
-constexpr double text_y = 8;
+constexpr double text_x = touch_pad_right;  // clear of the touch pad
+constexpr double text_y = touch_keys_bottom;
 constexpr double hall_left_x = 300;  // right of the longest rows
 constexpr double hall_right_x = 364;
 constexpr const char* marked_row = "\u2666  ";
@@ -88,6 +89,7 @@ void restore(std::string_view verb, const std::array<Binding, input::profile_cou
 parInputSettings::parInputSettings(const InputScreenKind& screen) : kind(screen) {}
 
 void parInputSettings::on_create() {
+  depth = letters_depth;
   rebinding_verb.clear();
   menu_selection = 0;
   world().create<objFadeInShutter>(0, 0);
@@ -153,12 +155,24 @@ std::string parInputSettings::screen_text() const {
 
 void parInputSettings::on_draw() {
   canvas.sprite(sprInputPanel, 0, 0, 0);
+  // Where the letters are drawn at their own size, the hall would stand behind them.
+  if (view_shown_shrunk()) return;
   draw_settings_hall(hall_left_x, hall_right_x);
+  draw_text(text_x, text_y);
+}
+
+void parInputSettings::on_draw_gui_end() {
+  if (!view_shown_shrunk()) return;
+  const Vec at = gui_point(text_x, text_y);
+  draw_text(at.x, at.y);
+}
+
+void parInputSettings::draw_text(double x, double y) const {
   canvas.font = fntMessage;
   canvas.halign = HAlign::left;
   canvas.valign = VAlign::top;
   canvas.color = color::white;
-  canvas.rich_text(text_x, text_y, screen_text());
+  canvas.rich_text(x, y, screen_text());
 }
 
 // ---- The game input settings ----

@@ -34,6 +34,7 @@ class parInputSettings : public GameObject {
   void on_room_end() override;
   void on_destroy() override;
   void on_draw() override;
+  void on_draw_gui_end() override;
 
   int menu_selection = 0;
   std::string rebinding_verb;  // empty while no scan has started
@@ -53,6 +54,7 @@ class parInputSettings : public GameObject {
  private:
   void start_scan();
   void store_bindings();
+  void draw_text(double x, double y) const;
   std::optional<input::Binding> taken;  // the input the last scan took, until it is let go
 };
 

@@ -8,12 +8,14 @@
 #include "assets/sprites/screens/inventory.h"
 #include "assets/sprites/ui/panels.h"
 #include "core/display/aspect.h"
+#include "core/display/screen.h"
 #include "core/display/shutters.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/music.h"
 #include "platform/input/verbs.h"
 #include "ui/panel_menus.h"
+#include "ui/screen_text.h"
 
 OBJECT_TYPE(objInventoryMenu);
 OBJECT_TYPE(objWhipMenu);
@@ -73,8 +75,10 @@ constexpr double line_height = 9;
 constexpr int heading_lines = 2;
 constexpr double selector_gap = 11;
 constexpr double selector_drop = 4;  // the arrow's middle below a line's top
+// The marked upgrade's text stands in the middle of the room that the touch pad and buttons leave.
+constexpr double description_x = (touch_pad_right + touch_buttons_left) / 2 - SafeAreaLayout::width / 2;
 constexpr double description_y = 40;
-constexpr int description_wrap = 320;
+constexpr int description_wrap = int(touch_buttons_left - touch_pad_right) - 4;
 constexpr double completion_y = 94;
 
 // ---- The whip menu ----
@@ -84,6 +88,7 @@ constexpr int close_frames = 60;
 constexpr double icon_distance = 32;
 constexpr double name_rise = 72;
 constexpr double prompt_drop = 82;
+constexpr int prompt_margin = 4;
 constexpr int blink_every = 4;
 constexpr double rumble_strength = 0.5;
 constexpr int rumble_frames = 5;
@@ -187,7 +192,8 @@ void objInventoryMenu::on_draw() {
   canvas.halign = HAlign::center;
   canvas.valign = VAlign::middle;
   canvas.color = nes_yellow;
-  canvas.rich_text(middle.x, middle.y + description_y, description, TextBox{.wrap_width = description_wrap});
+  canvas.rich_text(middle.x + description_x, middle.y + description_y, description,
+                   TextBox{.wrap_width = description_wrap});
   canvas.valign = VAlign::top;
   centred_text(middle.x, middle.y + completion_y, color::black, nes_red, completion);
   layout.end();
@@ -246,11 +252,29 @@ void objWhipMenu::on_room_end() { world().activate_all(); }
 void objWhipMenu::on_draw() {
   depth = screen_depth;
   draw_frozen_frame(*this, picture);
-  const Vec middle = layout.begin(*this);
+  ++counter;
+  if (narrow_picture()) return;
+  draw_menu(layout.begin(*this), 0);
+  layout.end();
+}
+
+void objWhipMenu::on_draw_gui_end() {
+  if (!narrow_picture()) return;
+  const Surface& gui = screen().gui_layer;
+  draw_menu({gui.width / 2.0, gui.height / 2.0}, gui.width - 2 * prompt_margin);
+}
+
+void objWhipMenu::draw_menu(Vec middle, int prompt_wrap) {
   canvas.font = fntHUD;
   canvas.valign = VAlign::top;
-  centred_text(middle.x, middle.y + prompt_drop, color::black, color::white,
-               "Press a direction to choose a whip\n or press " + input::icon("swap") + " to cancel selection. ");
+  canvas.halign = HAlign::center;
+  const std::string prompt =
+      "Press a direction to choose a whip\n or press " + input::icon("swap") + " to cancel selection. ";
+  const TextBox box{.wrap_width = prompt_wrap};
+  // Lifted, when wrapped to more lines, so that its last stays on the screen.
+  const double lowest = middle.y + SafeAreaLayout::height / 2 - prompt_margin - canvas.text_height(prompt, box);
+  canvas.rich_text_outline(middle.x, std::min(middle.y + prompt_drop, lowest), color::black, color::white, prompt, box);
+  canvas.halign = HAlign::left;
   canvas.sprite(sprWhipMenu, 0, middle.x, middle.y);
   const auto icon = [&](bool owned, int frame, Vec place) {
     canvas.sprite(sprWhipMenuAssets, owned ? frame : int(ICON_LOCKED), middle.x + place.x, middle.y + place.y);
@@ -259,12 +283,10 @@ void objWhipMenu::on_draw() {
   icon(global.flame_whip, ICON_FLAME, faces[whip_flame].place);
   icon(global.ice_whip, ICON_FROST, faces[whip_frost].place);
   icon(global.thunder_whip, ICON_THUNDER, faces[whip_thunder].place);
-  ++counter;
   const int kind = std::clamp(global.current_whip, 0, int(faces.size()) - 1);
   const WhipFace& face = faces[kind];
   if (!selected || counter % blink_every != 0) {
     canvas.sprite(sprWhipMenuAssets, HIGHLIGHT_LEATHER + kind, middle.x + face.place.x, middle.y + face.place.y);
   }
   centred_text(middle.x, middle.y - name_rise, color::black, ink_colour(*this, face.ink), face.name);
-  layout.end();
 }

@@ -47,6 +47,9 @@ class objWhipMenu : public GameObject {
   void on_destroy() override;
   void on_room_end() override;
   void on_draw() override;
+  // In a mode narrower than the safe area the menu is drawn at its own size in the middle of the picture, its prompt
+  // wrapped to it, so that it reads.
+  void on_draw_gui_end() override;
 
   bool selected = false;  // a whip chosen, or the menu cancelled: it closes a second later
   int counter = 0;        // frames drawn
@@ -55,5 +58,6 @@ class objWhipMenu : public GameObject {
  private:
   void choose(bool allowed, int kind);
   void close_soon();
+  void draw_menu(Vec middle, int prompt_wrap);
   SafeAreaLayout layout;
 };

@@ -9,6 +9,7 @@
 #include "assets/sprites/effects/effects.h"
 #include "assets/types.h"
 #include "core/display/aspect.h"
+#include "core/display/screen.h"
 #include "core/game_controller.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -83,6 +84,7 @@ constexpr double box_step = 1.25;
 constexpr double box_rise = 48;  // its middle above the view's
 constexpr double box_yscale = 2;
 constexpr int box_wrap = 384;
+constexpr int box_margin = 8;  // between the text and the box's sides and ends
 constexpr int first_press = 30;
 constexpr double box_depth = -9999999;
 
@@ -114,6 +116,8 @@ const PopupKind warp_advice_kind{-5, -0.0001, 120, fntCritical, Ink::white, Ink:
 std::string whole(double amount) { return std::to_string(std::llround(amount)); }
 
 }  // namespace
+
+bool narrow_picture() { return screen().game_surface.width < SafeAreaLayout::width; }
 
 void draw_last_frame(const Picture& picture) {
   if (!picture) return;
@@ -195,19 +199,34 @@ void objMessageBox::on_draw() {
   depth = box_depth;
   scrViewData();
   draw_last_frame(picture);
+  if (narrow_picture()) return;
   const Vec middle = layout.begin(*this);
-  const double box_y = middle.y - box_rise;
-  canvas.sprite(sprBlackout, 0, middle.x, box_y, Look{.scale_x = box_xscale, .scale_y = box_yscale});
-  if (box_xscale == box_full) {
-    canvas.font = fntMessage;
-    canvas.halign = HAlign::center;
-    canvas.valign = VAlign::middle;
-    canvas.color = color::white;
-    canvas.rich_text(middle.x, box_y, global.message_box, TextBox{.wrap_width = box_wrap});
-    canvas.halign = HAlign::left;
-    canvas.valign = VAlign::top;
-  }
+  draw_box(middle.x, middle.y - box_rise, SafeAreaLayout::width);
   layout.end();
+}
+
+void objMessageBox::on_draw_gui_end() {
+  if (!narrow_picture()) return;
+  const double width = screen().gui_layer.width;
+  draw_box(width / 2, SafeAreaLayout::height / 2 - box_rise, width);
+}
+
+void objMessageBox::draw_box(double middle_x, double box_y, double width) {
+  const int wrap = std::min(box_wrap, int(width) - 2 * box_margin);
+  canvas.font = fntMessage;
+  const TextBox box{.wrap_width = wrap};
+  const double full_height = sprBlackout->height * box_yscale;
+  const double yscale =
+      std::max(full_height, double(canvas.text_height(global.message_box, box) + 2 * box_margin)) / sprBlackout->height;
+  const double xscale = box_xscale * width / SafeAreaLayout::width;
+  canvas.sprite(sprBlackout, 0, middle_x, box_y, Look{.scale_x = xscale, .scale_y = yscale});
+  if (box_xscale != box_full) return;
+  canvas.halign = HAlign::center;
+  canvas.valign = VAlign::middle;
+  canvas.color = color::white;
+  canvas.rich_text(middle_x, box_y, global.message_box, box);
+  canvas.halign = HAlign::left;
+  canvas.valign = VAlign::top;
 }
 
 void objMessageBox::on_destroy() {

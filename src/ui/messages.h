@@ -10,6 +10,9 @@
 // Writes the fourteen upgrade texts again from the current bindings, so that their button icons follow them.
 void item_messages();
 
+// Whether the picture is narrower than the safe area that the screens are laid out for.
+bool narrow_picture();
+
 // The frame before a screen, behind it from the view's top-left corner, one picture pixel per view pixel.
 void draw_last_frame(const Picture& picture);
 
@@ -42,6 +45,9 @@ class objMessageBox : public GameObject {
   void on_create() override;
   void on_step() override;
   void on_draw() override;
+  // In a mode narrower than the safe area the box is drawn at its own size across the picture, its text wrapped to
+  // the picture's width, so that it reads rather than being shrunk with the layout.
+  void on_draw_gui_end() override;
   void on_destroy() override;
 
   double box_xscale = 0;  // 0 closed, 12.5 open across the safe area
@@ -50,6 +56,8 @@ class objMessageBox : public GameObject {
   Picture picture;   // the frame before the box
 
  private:
+  void draw_box(double middle_x, double box_y, double width);
+
   SafeAreaLayout layout;
 };
 

@@ -128,6 +128,7 @@ std::string objOptions::row_text(int row) {
 }
 
 void objOptions::on_create() {
+  depth = letters_depth;
   selection = SFX_VOLUME;
   world().create<objFadeInShutter>(0, 0);
 }
@@ -211,14 +212,22 @@ void objOptions::on_draw() {
   fill_missing_options();
   canvas.sprite_tiled(sprFileSelectWall, 0, 0, 0);
   draw_settings_hall(hall_left_x, hall_right_x);
-  canvas.sprite(sprOptionsPanel, 0, centre_x, panel_y);
+  if (!view_shown_shrunk()) draw_rows(0);
+}
+
+void objOptions::on_draw_gui_end() {
+  if (view_shown_shrunk()) draw_rows(gui_middle_x() - centre_x);
+}
+
+void objOptions::draw_rows(double shift_x) {
+  canvas.sprite(sprOptionsPanel, 0, centre_x + shift_x, panel_y);
   const double marked_y = first_row_y + selection * row_step;
-  canvas.sprite(sprSelector, 0, selector_x, marked_y + selector_drop);
+  canvas.sprite(sprSelector, 0, selector_x + shift_x, marked_y + selector_drop);
   canvas.font = fntMessage;
   canvas.halign = HAlign::left;
   canvas.valign = VAlign::top;
   for (int row = 0; row <= last_row; ++row) {
-    text_outlined(row_x, first_row_y + row * row_step, color::black, color::white, row_text(row));
+    text_outlined(row_x + shift_x, first_row_y + row * row_step, color::black, color::white, row_text(row));
   }
-  text_outlined(row_x, marked_y, color::black, marked_yellow, row_text(selection));
+  text_outlined(row_x + shift_x, marked_y, color::black, marked_yellow, row_text(selection));
 }

@@ -17,6 +17,7 @@ class objOptions : public GameObject {
   void on_create() override;
   void on_step() override;
   void on_draw() override;
+  void on_draw_gui_end() override;
 
   int selection = 0;  // the marked row, 0 to 11
 
@@ -27,4 +28,5 @@ class objOptions : public GameObject {
   void change(int row, int way);
   void accept(int row);
   void leave_for(std::string_view room);
+  void draw_rows(double shift_x);
 };

@@ -138,15 +138,22 @@ void parPanelMenu::on_draw() {
   if (kind.veil) {
     canvas.sprite_tiled_area(sprSpriteShutters, veil_frame, 0, 0, xview, yview, xview + wview - 1, yview + hview - 1);
   }
-  const double middle_x = xview + wview / 2;
-  const double middle_y = yview + panel_drop;
+  if (!view_shown_shrunk()) draw_panel(xview + wview / 2, yview);
+}
+
+void parPanelMenu::on_draw_gui_end() {
+  if (view_shown_shrunk()) draw_panel(gui_middle_x(), 0);
+}
+
+void parPanelMenu::draw_panel(double middle_x, double top) {
+  const double middle_y = top + panel_drop;
   canvas.sprite(sprPauseMenu, 0, middle_x, middle_y, Look{.scale_x = menu_width});
   if (!full()) return;
   canvas.font = fntMessage;
   canvas.halign = HAlign::center;
   canvas.valign = VAlign::top;
   canvas.rich_text_outline(middle_x, middle_y - kind.text_rise, color::white, color::black, menu_string);
-  draw_extra();
+  draw_extra(middle_x, top);
   canvas.halign = HAlign::left;
   canvas.valign = VAlign::top;
 }
@@ -183,8 +190,11 @@ void objPauseMenuBossRush::chosen() {
   }
 }
 
-void objPauseMenuBossRush::draw_extra() {
-  canvas.rich_text_outline(xview + wview / 2, yview + record_drop, color::white, nes_red, record_string);
+// The record stands over the panel, its last line ending where the panel begins, clear of the iron edge.
+void objPauseMenuBossRush::draw_extra(double middle_x, double top) {
+  canvas.valign = VAlign::bottom;
+  canvas.rich_text_outline(middle_x, top + record_drop, color::white, nes_red, record_string);
+  canvas.valign = VAlign::top;
 }
 
 // ---- The quit question ----

@@ -35,6 +35,9 @@ class parPanelMenu : public GameObject {
   void on_alarm(int number) override;
   void on_destroy() override;
   void on_draw() override;
+  // Where the view is shown shrunk (a one-screen room in a narrow mode), the panel and its text are drawn at their
+  // own size over the picture, so that they still read.
+  void on_draw_gui_end() override;
 
   double menu_width = 0;
   int selection = 0;
@@ -43,13 +46,14 @@ class parPanelMenu : public GameObject {
  protected:
   // What the chosen row does once the world is thawed.
   virtual void chosen() = 0;
-  // Drawn over the panel once it is full.
-  virtual void draw_extra() {}
+  // Drawn over the panel once it is full, on a view of that middle and top.
+  virtual void draw_extra(double /*middle_x*/, double /*top*/) {}
   const PanelKind& kind;
 
  private:
   void close();
   bool full() const;
+  void draw_panel(double middle_x, double top);
 };
 
 class objPauseMenu : public parPanelMenu {
@@ -73,7 +77,7 @@ class objPauseMenuBossRush : public parPanelMenu {
 
  private:
   void chosen() override;
-  void draw_extra() override;
+  void draw_extra(double middle_x, double top) override;
 };
 
 class objQuitMenu : public parPanelMenu {

@@ -1,6 +1,9 @@
 #include "ui/screen_text.h"
 
+#include "core/display/screen.h"
+#include "core/display/shutters.h"
 #include "core/globals.h"
+#include "platform/runtime/world.h"
 
 void text_outlined(double x, double y, Color outline, Color fill, std::string_view text) {
   const Color kept = canvas.color;
@@ -18,4 +21,21 @@ void text_outlined(double x, double y, Color outline, Color fill, std::string_vi
 std::string boss_rush_record() {
   const auto record = global.gallery.find("record");
   return record != global.gallery.end() ? record->second.text() : std::string();
+}
+
+bool view_shown_shrunk() {
+  const World& world = World::current();
+  if (world.view.width <= screen().game_surface.width) return false;
+  for (const TypeInfo* cover : {&objFadeInShutter::info(), &objFadeOutShutter::info(), &objBlackoutLoad::info()}) {
+    if (world.exists(*cover)) return false;
+  }
+  return true;
+}
+
+double gui_middle_x() { return screen().gui_layer.width / 2.0; }
+
+Vec gui_point(double x, double y) {
+  const View& view = World::current().view;
+  const Surface& gui = screen().gui_layer;
+  return {(x - view.x) * gui.width / view.width, (y - view.y) * gui.height / view.height};
 }

@@ -12,6 +12,7 @@
 #include "core/helpers.h"
 #include "core/music.h"
 #include "platform/base/random.h"
+#include "ui/screen_text.h"
 
 OBJECT_TYPE(objSalesman);
 OBJECT_TYPE(objCardAdvicePopup);
@@ -45,15 +46,18 @@ constexpr int scrub_after = 30;
 constexpr int scrub_every = 5;
 
 // Where things stand from the layout's top-left corner.
+// Clear of the touch controls: the list right of the pad; the title, the card and its text right of the keys and
+// above the buttons.
+constexpr double title_x = 320;
 constexpr double title_y = 8;
 constexpr double list_y = 21;
-constexpr double names_x = 24;
-constexpr double prices_x = 136;
+constexpr double names_x = 84;
+constexpr double prices_x = 196;
 constexpr double description_x = 250;
-constexpr double description_y = 98;
-constexpr int description_wrap = 136;
+constexpr double description_y = 78;
+constexpr int description_wrap = 140;
 constexpr double card_x = 304;
-constexpr double card_y = 36;
+constexpr double card_y = 24;
 constexpr double row_height = 9;
 constexpr double selector_gap = 11;
 constexpr double selector_drop = 4;
@@ -247,7 +251,7 @@ void objSalesMenu::on_draw() {
   canvas.font = fntMessage;
   canvas.valign = VAlign::top;
   canvas.halign = HAlign::center;
-  draw_text_outline(middle.x, top + title_y, color::white, nes_red, "-Enchanted Trader-");
+  draw_text_outline(left + title_x, top + title_y, color::white, nes_red, "-Enchanted Trader-");
   canvas.halign = HAlign::left;
   draw_text_outline(left + names_x, top + list_y, color::black, color::white, name_list);
   draw_text_outline(left + prices_x, top + list_y, color::black, nes_yellow, price_list);

@@ -23,6 +23,8 @@ constexpr int rest_frame = 9;  // where the artwork stops, and where a press sen
 constexpr int still_frame = 10;
 constexpr double centre_x = 200;
 constexpr double menu_y = 172;
+constexpr double edition_x = 4;  // the lower left corner
+constexpr double edition_y = 222;
 
 std::string menu_text(int selection) {
   switch (selection) {
@@ -44,6 +46,7 @@ double come_in(int frame, int from, int to) {
 objTitle::objTitle() { sprite_index = sprTitle; }
 
 void objTitle::on_create() {
+  depth = letters_depth;
   selection = START;
   bitBGM(bgmGravemoor);
   world().create<objFadeInShutter>(0, 0);
@@ -98,16 +101,24 @@ void objTitle::on_draw() {
   canvas.sprite(sprTitleCastle, 0, centre_x, 224 + 60 * (1 - castle));
   const double logo = come_in(shown, 2, 8);
   if (logo > 0) canvas.sprite(sprTitleLogo, 0, centre_x, 58 - 24 * (1 - logo), Look{.alpha = logo});
-  if (shown >= menu_frame) {
+  if (!view_shown_shrunk()) draw_letters({centre_x, menu_y}, {edition_x, edition_y});
+}
+
+void objTitle::on_draw_gui_end() {
+  if (view_shown_shrunk()) draw_letters(gui_point(centre_x, menu_y), gui_point(edition_x, edition_y));
+}
+
+void objTitle::draw_letters(Vec menu, Vec edition) const {
+  if (frame() >= menu_frame) {
     canvas.font = fntHUD;
     canvas.halign = HAlign::center;
-    canvas.rich_text_outline(centre_x, menu_y, color::black, nes_red,
+    canvas.rich_text_outline(menu.x, menu.y, color::black, nes_red,
                              title_text.empty() ? menu_text(selection) : title_text);
     canvas.halign = HAlign::left;
   }
   canvas.font = fntMessage;
   canvas.valign = VAlign::bottom;
   canvas.color = color::white;
-  canvas.text(4, 222, "Open-Source Edition");
+  canvas.text(edition.x, edition.y, "Open-Source Edition");
   canvas.valign = VAlign::top;
 }

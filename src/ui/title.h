@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/object.h"
+#include "platform/base/geometry.h"
 
 class objTitle : public GameObject {
   DECLARE_TYPE(objTitle, GameObject)
@@ -15,8 +16,12 @@ class objTitle : public GameObject {
   void on_alarm(int number) override;
   void on_animation_end() override;
   void on_draw() override;
+  void on_draw_gui_end() override;
 
   // 0 START marked, 1 QUIT marked, 2 and above START chosen: then it counts frames and drives the blinking.
   int selection = 0;
   std::string title_text;
+
+ private:
+  void draw_letters(Vec menu, Vec edition) const;
 };

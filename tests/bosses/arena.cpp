@@ -41,7 +41,9 @@ void ArenaTest::lash_beside(const GameObject& target, int frame) {
   him.x = target.x - stand_off;
   him.y = target.y;
   him.facing = 1;
-  him.i_frames = 1;  // nothing of the fight reaches him meanwhile
+  // Nothing of the fight reaches him meanwhile: his own count takes one off before anything touches him, and a hurt
+  // caught here would last for good, since he is held off the floor and recovers only on landing.
+  him.i_frames = 2;
   run(frame % 2 == 0 ? "hold attack" : "hold");
   step();
 }

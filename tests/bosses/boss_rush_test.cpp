@@ -11,6 +11,7 @@
 
 #include "assets/music.h"
 #include "assets/sounds.h"
+#include "assets/sprites/castle/castle.h"
 #include "assets/types.h"
 #include "bosses/arena.h"
 #include "core/display/shutters.h"
@@ -20,6 +21,7 @@
 #include "support/short_run.h"
 #include "ui/boss_rush.h"
 #include "ui/screen_run.h"
+#include "world/castle.h"
 
 namespace {
 
@@ -191,8 +193,7 @@ class BossRushTest : public ArenaTest {
   }
 };
 
-// Held out until its finding is mended: the whip no longer strikes Morvath's ghost, so the run never ends.
-TEST_F(BossRushTest, DISABLED_ARunFromTheFileSelectThroughTheTenFightsToTheClearScreenKeepsItsRecord) {
+TEST_F(BossRushTest, ARunFromTheFileSelectThroughTheTenFightsToTheClearScreenKeepsItsRecord) {
   run("game rush");
   ASSERT_EQ(room(), "bosBossRush0");
   EXPECT_TRUE(global.boss_rush);
@@ -423,11 +424,15 @@ TEST(BossRushScreens, InTheWidestAndNarrowestModes) {
     global.gold = 340;
     run.enter("rmBossRushEnding");
     run.step(200);
-    run.shot("boss-rush-clear" + suffix);
+    run.shot("boss-rush-clear" + suffix, 2);
+    // The clear screen freezes the world as it opens, yet is framed for the mode like any still screen.
+    const View cleared = run.world().view;
     run.enter("rmBossRushUnlocked");
     run.step(120);
-    run.shot("boss-rush-unlocked" + suffix);
+    run.shot("boss-rush-unlocked" + suffix, 2);
     EXPECT_EQ(run.room(), "rmBossRushUnlocked");
+    EXPECT_EQ(cleared.width, run.world().view.width);
+    EXPECT_EQ(cleared.height, run.world().view.height);
     global = Globals{};
   }
 }

@@ -128,11 +128,26 @@ TEST(Cards, LeavingThawsTheGameAndTheSavePointWritesTheNewStates) {
     const auto saved = game_store().load(global.filename);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->at("kinship_card").number(), card_equipped);
-    global.kinship_card = card_not_owned;
-    load_game();
-    run.step(2);
-    EXPECT_EQ(global.kinship_card, card_equipped);
   }
+}
+
+TEST(Cards, WhatIsEquippedAtTheSavePointIsThereAfterARestart) {
+  const ScratchFolder folder("cards-restart");
+  {
+    PlayRun run(folder.path);
+    global.kinship_card = card_owned;
+    global.knife_card = card_equipped;
+    objCardsMenu& screen = open_at_save_point(run);
+    run.press("accept");  // the knife put away
+    screen.selection = 16;
+    run.press("accept");  // the kinship dove put on
+    run.press("cancel");
+    run.step(60);
+  }
+  PlayRun run(folder.path, PlayRun::Start::saved_game);
+  ASSERT_TRUE(run.hero_at_play()) << run.room();
+  EXPECT_EQ(global.kinship_card, card_equipped);
+  EXPECT_EQ(global.knife_card, card_owned);
 }
 
 TEST(Cards, FromThePauseMenuEveryAcceptIsRefusedAndLeavingReturnsToCards) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/runtime/program.h"
 #include "ui/options.h"
+#include "ui/scratch_folder.h"
 #include "ui/settings_run.h"
 
 namespace {
@@ -328,64 +330,65 @@ TEST(Options, TheCreditsAreReachedWithTheFileWritten) {
 // what was bound is there again.
 TEST(Options, FromPowerOnThroughEverySettingsScreenAndAcrossARestart) {
   WindowKept window;
+  const ScratchFolder folder("options-restart");
   std::ostringstream out;
-  Driver driver({}, out);
-  const auto room = [&] { return std::string(driver.game().world().room().name()); };
+  auto program = std::make_unique<Driver>(GameSettings{.data_folder = folder.path}, out);
+  const auto room = [&] { return std::string(program->game().world().room().name()); };
   const auto tap = [&](const std::string& verbs) {
-    driver.run_line("hold " + verbs);
-    driver.step();
-    driver.run_line("hold");
-    driver.step();
+    program->run_line("hold " + verbs);
+    program->step();
+    program->run_line("hold");
+    program->step();
   };
   const auto reach = [&](const std::string& wanted) {
     for (int tries = 0; tries < 200 && room() != wanted; ++tries) {
       tap("accept");
-      for (int wait = 0; wait < 10 && room() != wanted; ++wait) driver.step();
+      for (int wait = 0; wait < 10 && room() != wanted; ++wait) program->step();
     }
     ASSERT_EQ(room(), wanted);
-    driver.run_line("step 30");
+    program->run_line("step 30");
   };
   reach("rmFileSelect");
   for (int row = 0; row < 3; ++row) tap("down");
   tap("accept");
   ASSERT_EQ(room(), "rmOptions");
-  driver.run_line("step 60");
+  program->run_line("step 60");
   for (int step = 0; step < 5; ++step) tap("left");
-  driver.run_line("expect volumeSFX 0.5");
+  program->run_line("expect volumeSFX 0.5");
   for (int row = 0; row < 3; ++row) tap("down");
   tap("accept");
   ASSERT_EQ(room(), "rmControlOptions");
-  driver.run_line("step 60");
+  program->run_line("step 60");
   for (int row = 0; row < 5; ++row) tap("down");
   tap("accept");  // MAIN WEAPON
   SettingsRun::use_devices();
   input::key_down(input::Key::f);
-  driver.step();
+  program->step();
   input::key_up(input::Key::f);
-  driver.step();
+  program->step();
   tap("cancel");
   ASSERT_EQ(room(), "rmOptions");
-  driver.run_line("step 60");
+  program->run_line("step 60");
   for (int row = 0; row < 4; ++row) tap("down");
   tap("accept");
   ASSERT_EQ(room(), "rmMenuOptions");
-  driver.run_line("step 60");
+  program->run_line("step 60");
   tap("pause");
   ASSERT_EQ(room(), "rmOptions");
-  driver.run_line("step 60");
+  program->run_line("step 60");
   for (int row = 0; row < 11; ++row) tap("down");
   tap("accept");
   ASSERT_EQ(room(), "rmFileSelect");
 
-  // Back to the start-up chain, which reads the files again.
-  driver.run_line("step 30");
-  // What the game holds now is forgotten, so that only the files can bring it back.
-  global.volumeSFX = 1;
+  // The program is closed and started again on the same files: what it held is forgotten, so that only the files
+  // can bring it back.
+  program->run_line("step 30");
+  program.reset();
+  global = Globals{};
   input::restart();
-  tap("cancel");
-  ASSERT_NE(room(), "rmFileSelect");
+  program = std::make_unique<Driver>(GameSettings{.data_folder = folder.path}, out);
   reach("rmFileSelect");
-  driver.run_line("expect volumeSFX 0.5");
+  program->run_line("expect volumeSFX 0.5");
   EXPECT_EQ(input::binding("attack", input::Profile::keyboard_and_mouse), input::Binding::of(input::Key::f));
   for (int row = 0; row < 3; ++row) tap("down");
   tap("accept");

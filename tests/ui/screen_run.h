@@ -28,6 +28,7 @@ class ScreenRun {
   }
 
   World& world() { return driver_.game().world(); }
+  Game& game() { return driver_.game(); }
   void enter(std::string_view room) { world().enter(Room::find(room)); }
   void line(const std::string& text) { driver_.run_line(text); }
 

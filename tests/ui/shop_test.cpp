@@ -154,21 +154,28 @@ TEST(Shop, HintsFromTheFarShopPointLeftAndOthersBelow) {
   EXPECT_EQ(run.world().count(types::objCardAdvicePopup), 1) << "the first has gone, the next every 200 frames";
 }
 
-TEST(Shop, ABoughtCardIsSavedAndComesBackWithTheSlot) {
-  PlayRun run;
-  global.gold = 2000;
-  objSalesMenu& shop = open_shop(run);
-  shop.selection = 17;
-  run.press("accept");
-  run.press("cancel");
-  run.step(2);
-  ASSERT_TRUE(save_game());
-  global.kinship_card = card_not_owned;
-  global.gold = 0;
-  load_game();
-  run.step(2);
+TEST(Shop, ABoughtCardIsSavedAndComesBackWithTheSlotAfterARestart) {
+  const ScratchFolder folder("shop-restart");
+  {
+    PlayRun run(folder.path);
+    global.gold = 2000;
+    objSalesMenu& shop = open_shop(run);
+    shop.selection = 17;  // the Kinship Card, 2000
+    run.press("accept");
+    run.press("cancel");
+    run.step(2);
+    ASSERT_EQ(global.gold, 0);
+    // The save point writes the slot as the hero reaches it.
+    run.line("room tstSave 200 176");
+    run.step(30);
+    ASSERT_TRUE(game_store().load(slot_file(0)));
+  }
+  PlayRun run(folder.path, PlayRun::Start::saved_game);
+  ASSERT_TRUE(run.hero_at_play()) << run.room();
+  EXPECT_EQ(run.room(), "tstSave");
   EXPECT_EQ(global.kinship_card, card_owned);
   EXPECT_EQ(global.gold, 0);
+  EXPECT_EQ(global.collection, 1);
 }
 
 }  // namespace

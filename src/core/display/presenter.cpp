@@ -49,5 +49,4 @@ void objCRTFilter::on_room_start() {
 void objCRTFilter::on_draw_gui_end() {
   screen().present();
   aspect_draw_black_bars_gui();
-  if (draw_touch_controls) draw_touch_controls();
 }

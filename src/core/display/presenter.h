@@ -1,9 +1,7 @@
 // The frame's presenter: shows each finished frame on the GUI layer, plain with sharp pixels or through the
-// television filter, and then the black bars and the touch controls over it. It lives for the whole run and no
-// freeze stops it, so that what it draws is there in every menu too.
+// television filter, and then the black bars over it; the input controller lays the touch controls over all. It lives
+// for the whole run and no freeze stops it, so that what it draws is there in every menu too.
 #pragma once
-
-#include <functional>
 
 #include "core/object.h"
 
@@ -24,6 +22,3 @@ void crt_set_up();
 void crt_follow_option();
 // One presenter at all times, made by the boot object whenever there is none.
 void crt_keep_presenter();
-
-// The on-screen touch controls, drawn last of all on the GUI layer by whoever keeps them.
-inline std::function<void()> draw_touch_controls;
