@@ -1,5 +1,6 @@
 #include "core/boot.h"
 
+#include "assets/rooms.h"
 #include "core/display/boot.h"
 #include "core/files.h"
 #include "core/globals.h"
@@ -48,7 +49,7 @@ void objInitialize::on_draw_end() { display_boot_draw_end(); }
 // The boot room leads to the first notice.
 ROOM_CODE(boot_chain) {
   const Room notice = Room::find("rmOpenSource");
-  world().go_to(notice ? notice : Room::find("rmSeizure"));
+  world().go_to(notice ? notice : rmSeizure);
 }
 
 // A new game: the slot's picture is drawn now and saved with the next options save.

@@ -40,7 +40,7 @@ void start_values() {
   global.gold = 0;
   global.save_x = 48;
   global.save_y = 400;
-  global.save_room = Room::find("entFrontGate");
+  global.save_room = entFrontGate;
   global.save_area = 0;
   global.hours = 0;
   global.minutes = 0;
@@ -106,7 +106,7 @@ void objGame::on_create() {
   if (global.boss_rush) {
     global.save_x = 200;
     global.save_y = 112;
-    global.save_room = Room::find("bosBossRush0");
+    global.save_room = bosBossRush0;
     global.hp = global.hp_max = 12;
     global.hearts = global.hearts_max = 100;
   }

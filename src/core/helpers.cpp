@@ -5,10 +5,6 @@
 // Every instance begins at depth 0; one that wants another sets it in its Create.
 void instance_create(double x, double y, TypeRef type) { world().create(type, x, y); }
 
-void instance_create(double x, double y, std::string_view type) {
-  if (const TypeInfo* found = types::find(type)) instance_create(x, y, *found);
-}
-
 void draw_text_outline(double x, double y, Color outline, Color fill, std::string_view text) {
   const Color before = canvas.color;
   canvas.rich_text_outline(x, y, outline, fill, text);

@@ -8,8 +8,6 @@
 
 // Makes an instance at depth 0. Objects that want another depth set it themselves.
 void instance_create(double x, double y, TypeRef type);
-// The same for a type named in text; a type that the game does not have is not made.
-void instance_create(double x, double y, std::string_view type);
 
 // Marked-up text in the current font and alignment: the outline colour one pixel away all round, the fill colour
 // over it. The draw colour is left as it was.

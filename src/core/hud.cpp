@@ -3,7 +3,11 @@
 #include <cmath>
 
 #include "assets/fonts.h"
+#include "assets/rooms.h"
 #include "assets/sounds.h"
+#include "assets/sprites/hud/life.h"
+#include "assets/sprites/hud/subweapons.h"
+#include "assets/sprites/hud/whip.h"
 #include "core/game.h"
 #include "core/game_controller.h"
 #include "core/globals.h"
@@ -18,11 +22,6 @@ namespace {
 constexpr double hud_depth = -9999;
 constexpr double hud_x = 2;
 constexpr double hud_y = 2;
-
-// HUD art found by name, so that a frame still to be drawn leaves its place empty.
-void draw_art(std::string_view name, double frame, double at_x, double at_y) {
-  if (const Sprite sprite = Sprite::find(name)) canvas.sprite(sprite, frame, at_x, at_y);
-}
 
 int difficulty() {
   const auto found = global.savedata.find("spiciness");
@@ -50,14 +49,14 @@ void objGame::on_draw() {
   const double left = xview + hud_x;
   const double top = yview + hud_y;
   switch (difficulty()) {
-    case 0: draw_art("sprHUDBase", global.hp_max - 4, left, top); break;
-    case 1: draw_art("sprHUDBase_1", global.hp_max - 4, left, top); break;
-    case 2: draw_art("sprHUDBase_2", global.hp_max - 4, left, top); break;
+    case 0: canvas.sprite(sprHUDBase, global.hp_max - 4, left, top); break;
+    case 1: canvas.sprite(sprHUDBase_1, global.hp_max - 4, left, top); break;
+    case 2: canvas.sprite(sprHUDBase_2, global.hp_max - 4, left, top); break;
     default: break;
   }
-  draw_art("sprHealthbar", global.hp, xview + 42, yview + 11);
-  draw_art("sprHUDSubweapons", global.current_subweapon, left, top);
-  draw_art("sprHUDWhip", global.current_whip, xview + wview - 26, top);
+  canvas.sprite(sprHealthbar, global.hp, xview + 42, yview + 11);
+  canvas.sprite(sprHUDSubweapons, global.current_subweapon, left, top);
+  canvas.sprite(sprHUDWhip, global.current_whip, xview + wview - 26, top);
 
   const std::string hearts = std::to_string(global.hearts) + "/" + std::to_string(global.hearts_max);
   const std::string gold = "$ " + std::to_string(global.gold);
@@ -141,9 +140,7 @@ void objGame::on_key_press(int key) {
       global.boss_collection = 10;
       bitsound(sndEnemyHit2);
       break;
-    case Key::f12:
-      if (const Room ending = Room::find("rmEnding")) world().go_to(ending);
-      break;
+    case Key::f12: world().go_to(rmEnding); break;
     default: break;
   }
 }

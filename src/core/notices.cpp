@@ -3,6 +3,7 @@
 #include "assets/fonts.h"
 #include "assets/music.h"
 #include "assets/rooms.h"
+#include "assets/sprites/effects/effects.h"
 #include "core/display/shutters.h"
 #include "core/music.h"
 #include "platform/graphics/canvas.h"
@@ -28,7 +29,7 @@ void leave_on_press(GameObject& screen, Room next) {
 }
 
 void draw_notice(const Instance& screen, const Font& font, std::string_view text) {
-  if (const Sprite blackout = Sprite::find("sprBlackout")) canvas.sprite_tiled(blackout, 0, screen.x, screen.y);
+  canvas.sprite_tiled(sprBlackout, 0, screen.x, screen.y);
   const Color before = canvas.color;
   canvas.color = color::white;
   canvas.font = font;

@@ -50,9 +50,10 @@ void objEnemyNametag::on_step() {
 
 void objEnemyNametag::on_draw() {
   if (!world().paint_self) return;  // a world that is not painted has no canvas of its own
-  const Rect view = world().view.rect();
+  // Placed by the view that the black bars leave, as the HUD is, so that a long name is not cut off under a bar.
+  scrViewData();
   canvas.font = fntHUD;
   canvas.halign = HAlign::right;
-  canvas.rich_text_outline(view.right() - from_right, view.y + from_top, black, fill_for(fade), name_text);
+  canvas.rich_text_outline(xview + wview - from_right, yview + from_top, black, fill_for(fade), name_text);
   canvas.halign = HAlign::left;
 }

@@ -17,11 +17,6 @@ Instance* create(std::string_view type, double x, double y) {
   return info ? world().create(*info, x, y) : nullptr;
 }
 
-bool meeting(const GameObject& self, double x, double y, std::string_view type) {
-  const TypeInfo* info = known(type);
-  return info && world().meeting(self, x, y, *info);
-}
-
 void delete_if_collected(Instance& self, std::string& key) {
   const auto whole = [](double number) { return std::to_string(static_cast<long long>(std::floor(number))); };
   key = std::string(world().room().name()) + std::string(self.type().name) + whole(self.x) + whole(self.y);

@@ -7,13 +7,11 @@
 #include <string_view>
 
 class Instance;
-class GameObject;
 
 namespace handover {
 
-// Objects by name. A name the game does not know yet is nothing: never there, never made.
+// Objects by name. A name the game does not know yet is nothing: never made.
 Instance* create(std::string_view type, double x, double y);
-bool meeting(const GameObject& self, double x, double y, std::string_view type);
 
 // Things taken once per game: removed at creation when already taken (leaving a pot roast when inside a wall),
 // with the key of their flag kept in `key`; and the flag set when they are taken.

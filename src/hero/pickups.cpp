@@ -208,15 +208,13 @@ void objGold_1::on_create() {
   bag = 1;
 }
 
-// A bag dropped inside a block comes out on the hero's side.
+// A bag dropped inside a block comes out on the hero's side. (The castle has no stair blocks, so the block is the
+// only one a bag can be dropped in.)
 void objGold_1::on_end_step() {
   parItem::on_end_step();
   const parPlayer* hero = world().first<parPlayer>();
   for (int climb = 0; climb < bag_climb; ++climb) {
-    if (!world().meeting(*this, x, y, types::objBlock) && !handover::meeting(*this, x, y, "objBlockStairR") &&
-        !handover::meeting(*this, x, y, "objBlockStairL")) {
-      break;
-    }
+    if (!world().meeting(*this, x, y, types::objBlock)) break;
     y += hero && hero->y < y ? -1 : 1;
     visible = true;
   }

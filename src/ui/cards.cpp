@@ -9,6 +9,7 @@
 #include "core/display/shutters.h"
 #include "core/helpers.h"
 #include "core/music.h"
+#include "ui/grid_cursor.h"
 #include "ui/panel_menus.h"
 #include "ui/screen_text.h"
 
@@ -110,16 +111,7 @@ void objCardsMenu::on_create() {
 // end into the other.
 void objCardsMenu::move_cursor() {
   scrControls();
-  const auto move = [&](bool pressed, bool room_to_move, int by) {
-    if (!pressed || !room_to_move) return;
-    selection += by;
-    bitsound(sndWeaponWhip);
-  };
-  move(kUpTap, selection > 0, -per_row);
-  move(kDownTap, selection < last_card, per_row);
-  selection = std::clamp(selection, 0, last_card);
-  move(kLeftTap, selection > 0, -1);
-  move(kRightTap, selection < last_card, 1);
+  move_grid_cursor(selection, last_card, per_row, {kUpTap, kDownTap, kLeftTap, kRightTap});
 }
 
 void objCardsMenu::on_begin_step() {

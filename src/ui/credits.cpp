@@ -8,7 +8,6 @@
 #include "assets/rooms.h"
 #include "core/display/screen.h"
 #include "core/display/shutters.h"
-#include "ui/screen_links.h"
 #include "ui/screen_text.h"
 
 OBJECT_TYPE(objCredits);

@@ -7,6 +7,7 @@
 
 #include "assets/fonts.h"
 #include "assets/music.h"
+#include "assets/rooms.h"
 #include "assets/sounds.h"
 #include "assets/sprites/ui/ending.h"
 #include "assets/types.h"
@@ -18,7 +19,6 @@
 #include "platform/audio/mixer.h"
 #include "platform/base/random.h"
 #include "ui/credits.h"
-#include "ui/screen_links.h"
 #include "ui/screen_text.h"
 
 OBJECT_TYPE(objEndingShutters);
@@ -84,7 +84,7 @@ void objEndingShutters::on_draw() { canvas.sprite_tiled(sprite_index, image_inde
 void objEndingShutters::on_animation_end() {
   image_speed = 0;
   image_index = last_frame();
-  go_to_named(global.boss_rush ? "rmBossRushEnding" : "rmEnding");
+  world().go_to(global.boss_rush ? rmBossRushEnding : rmEnding);
 }
 
 // ---- The castle scene ----
@@ -189,8 +189,8 @@ void objEndingCard::on_step() {
 void objEndingCard::on_destroy() {
   save_map(endings_file, global.gallery);
   world().create<objFadeOutShutter>(0, 0);
-  if (map_number(global.gallery, "bossrush", 0, 0, 1) != 1 && global.enemy_collection >= 50 &&
-      go_to_named("rmBossRushUnlocked")) {
+  if (map_number(global.gallery, "bossrush", 0, 0, 1) != 1 && global.enemy_collection >= 50) {
+    world().go_to(rmBossRushUnlocked);
     return;
   }
   title_screen();

@@ -19,7 +19,6 @@
 #include "platform/base/random.h"
 #include "platform/input/verbs.h"
 #include "ui/area_names.h"
-#include "ui/screen_links.h"
 #include "ui/screen_text.h"
 
 OBJECT_TYPE(objFileSelect);
@@ -115,7 +114,7 @@ void objFileSelect::accept() {
     return;
   }
   if (selection == OPTIONS || selection == GALLERY) {
-    go_to_named(selection == OPTIONS ? "rmOptions" : "rmGallery");
+    world().go_to(selection == OPTIONS ? rmOptions : rmGallery);
     return;
   }
   if (boss_rush_open()) {

@@ -2,12 +2,12 @@
 
 #include "assets/fonts.h"
 #include "assets/music.h"
+#include "assets/rooms.h"
 #include "assets/sprites/hero/hero.h"
 #include "assets/sprites/screens/intro.h"
 #include "core/display/shutters.h"
 #include "core/globals.h"
 #include "core/music.h"
-#include "ui/screen_links.h"
 #include "ui/screen_text.h"
 
 OBJECT_TYPE(objIntroTovin);
@@ -58,7 +58,7 @@ void objIntroTovin::on_alarm(int number) {
     }
     case LEAVE:
       world().activate_all();
-      go_to_named(global.boss_rush ? "bosBossRush0" : "entFrontGate");
+      world().go_to(global.boss_rush ? bosBossRush0 : entFrontGate);
       world().create<objFadeInShutter>(0, 0);
       break;
     default: break;

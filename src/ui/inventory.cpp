@@ -14,6 +14,7 @@
 #include "core/helpers.h"
 #include "core/music.h"
 #include "platform/input/verbs.h"
+#include "ui/grid_cursor.h"
 #include "ui/panel_menus.h"
 #include "ui/screen_text.h"
 
@@ -153,17 +154,7 @@ void objInventoryMenu::on_begin_step() {
 
 void objInventoryMenu::on_end_step() {
   scrControls();
-  const int last = inventory_entries - 1;
-  const auto move = [&](bool pressed, bool room_to_move, int by) {
-    if (!pressed || !room_to_move) return;
-    selection += by;
-    bitsound(sndWeaponWhip);
-  };
-  move(kLeftTap, selection > 0, -column_step);
-  move(kRightTap, selection < last, column_step);
-  selection = std::clamp(selection, 0, last);
-  move(kUpTap, selection > 0, -1);
-  move(kDownTap, selection < last, 1);
+  move_grid_cursor(selection, inventory_entries - 1, column_step, {kLeftTap, kRightTap, kUpTap, kDownTap});
   if (kCancel || kPause) world().destroy(*this);
 }
 

@@ -6,6 +6,7 @@
 
 #include "assets/fonts.h"
 #include "assets/music.h"
+#include "assets/rooms.h"
 #include "assets/sounds.h"
 #include "assets/sprites/effects/effects.h"
 #include "assets/sprites/scenery/entrance.h"
@@ -19,7 +20,6 @@
 #include "core/music.h"
 #include "platform/audio/mixer.h"
 #include "platform/runtime/program.h"
-#include "ui/screen_links.h"
 #include "ui/screen_text.h"
 
 OBJECT_TYPE(objOptions);
@@ -155,7 +155,7 @@ void objOptions::on_step() {
   // Cancel and accept together: cancel alone counts, so that one press never leaves for two rooms.
   if (kCancel) {
     bitsound(sndWeaponWhip);
-    leave_for("rmFileSelect");
+    leave_for(rmFileSelect);
   } else if (kAccept) {
     bitsound(sndMenuSelect);
     accept(selection);
@@ -184,10 +184,10 @@ void objOptions::change(int row, int way) {
 
 void objOptions::accept(int row) {
   switch (row) {
-    case GAME_INPUT: leave_for("rmControlOptions"); break;
-    case MENU_INPUT: leave_for("rmMenuOptions"); break;
-    case CREDITS: leave_for("rmCreditsOptions"); break;
-    case BACK: leave_for("rmFileSelect"); break;
+    case GAME_INPUT: leave_for(rmControlOptions); break;
+    case MENU_INPUT: leave_for(rmMenuOptions); break;
+    case CREDITS: leave_for(rmCreditsOptions); break;
+    case BACK: leave_for(rmFileSelect); break;
     case RESTORE_DEFAULTS:
       // The window scale, full screen, the filter and the bindings stay; nothing is written until the screen is left.
       global.volumeSFX = 1;
@@ -203,9 +203,9 @@ void objOptions::accept(int row) {
   }
 }
 
-void objOptions::leave_for(std::string_view room) {
+void objOptions::leave_for(Room room) {
   write_options();
-  go_to_named(room);
+  world().go_to(room);
 }
 
 void objOptions::on_draw() {

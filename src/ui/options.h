@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/object.h"
+#include "platform/runtime/room.h"
 
 // The hall behind a settings panel: a banner hung at each of the two places, and a torch burning under it.
 void draw_settings_hall(double left_x, double right_x);
@@ -27,6 +28,6 @@ class objOptions : public GameObject {
  private:
   void change(int row, int way);
   void accept(int row);
-  void leave_for(std::string_view room);
+  void leave_for(Room room);
   void draw_rows(double shift_x);
 };

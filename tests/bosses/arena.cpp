@@ -1,6 +1,7 @@
 #include "bosses/arena.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "bosses/encounter.h"
 #include "hero/whip.h"
@@ -82,4 +83,73 @@ void ArenaTest::expect_won_for_good(TypeRef spawner, TypeRef boss, const std::st
   EXPECT_FALSE(exists(spawner));
   EXPECT_FALSE(exists(boss));
   EXPECT_FALSE(global.boss_music);
+}
+
+namespace {
+constexpr double gate_width = 16;
+constexpr double half_hero = 6;
+}  // namespace
+
+double ArenaTest::arena_left() {
+  double left = 0;
+  for (const Instance* gate : world().all(parGate::info())) {
+    if (gate->x < world().room_width() / 2.0) left = std::max(left, gate->x + gate_width);
+  }
+  return left + half_hero;
+}
+
+double ArenaTest::arena_right() {
+  double right = world().room_width();
+  for (const Instance* gate : world().all(parGate::info())) {
+    if (gate->x > world().room_width() / 2.0) right = std::min(right, gate->x);
+  }
+  return right - half_hero;
+}
+
+const GameObject* ArenaTest::nearest(TypeRef type) {
+  const GameObject* found = nullptr;
+  double best = 0;
+  for (const Instance* one : world().all(type)) {
+    const double apart = std::hypot(one->x - hero().x, one->y - hero().y);
+    if (!found || apart < best) {
+      best = apart;
+      found = static_cast<const GameObject*>(one);
+    }
+  }
+  return found;
+}
+
+bool ArenaTest::within(TypeRef type, double distance) {
+  const GameObject* one = nearest(type);
+  return one && std::hypot(one->x - hero().x, one->y - hero().y) < distance;
+}
+
+std::string ArenaTest::lash_what_comes(const GameObject& from, TypeRef shots, double keep) {
+  constexpr double reach = 80;
+  constexpr double band = 24;
+  constexpr double slack = 16;
+  parPlayer& him = hero();
+  const std::string toward = from.x < him.x ? "left" : "right";
+  if (const GameObject* shot = nearest(shots)) {
+    const double across = shot->x - him.x;
+    const double above = him.y - shot->y;
+    if (std::hypot(across, above) < reach && above > -band) {
+      const std::string way = across < 0 ? "left" : "right";
+      std::string aim = way;
+      if (above > band) aim = std::fabs(across) < band ? "up" : "up " + way;
+      if (him.facing != (across < 0 ? -1 : 1) && aim != "up") return way;
+      if (him.attacking) return "";
+      lash_pressed = !lash_pressed;
+      return aim + (lash_pressed ? " attack" : "");
+    }
+  }
+  lash_pressed = false;
+  const double apart = std::fabs(from.x - him.x);
+  if (apart > keep + slack) return toward;
+  if (apart < keep - slack) {
+    const bool backs_right = him.x > from.x;
+    const bool room_behind = backs_right ? him.x < arena_right() - slack : him.x > arena_left() + slack;
+    return backs_right == room_behind ? "right" : "left";
+  }
+  return him.facing == (from.x < him.x ? -1 : 1) ? "" : toward;
 }

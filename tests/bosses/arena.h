@@ -53,6 +53,18 @@ class ArenaTest : public ::testing::Test {
   Lap one_lap(const Ref<parEnemy>& boss, TypeRef made, int limit = 12000);
   bool exists(const std::string& type);
 
+  // The floor between the arena's closed gates: the first and last x at which the hero stands clear of them.
+  double arena_left();
+  double arena_right();
+  // The nearest of those to the hero, or none; and whether one is within that distance of him.
+  const GameObject* nearest(TypeRef type);
+  bool within(TypeRef type, double distance);
+  // What a hero who meets shots with his whip does: he keeps about `keep` from the one who shoots, facing it, and
+  // lashes whatever of those shots comes within his reach, aiming with the Dynamic Strike: straight up at what drops
+  // on him, up and ahead at what comes down at a slant, ahead at what comes level. The moves for one frame.
+  std::string lash_what_comes(const GameObject& from, TypeRef shots, double keep);
+
+  bool lash_pressed = false;
   std::ostringstream out;
   Driver driver{{}, out};
 };

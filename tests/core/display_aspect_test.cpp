@@ -6,6 +6,7 @@
 #include "core/display/aspect.h"
 #include "core/display_scene.h"
 #include "core/globals.h"
+#include "platform/runtime/program.h"
 
 namespace {
 
@@ -147,8 +148,12 @@ TEST(DisplayAspect, AWideRoomIsFollowedWithAViewAsWideAsTheMode) {
 
 TEST(DisplayAspect, TheWindowIsThePictureTimesItsScale) {
   DisplayScene scene(3);
+  // No stored scale, as at the first start: the window is the picture itself, as it will be once the options are saved.
+  global.options.erase("windowscale");
+  window_state.wanted_scale = 2;
   aspect_window_set_size();
   EXPECT_EQ(scene.game().screen().window_width, 336);
+  EXPECT_EQ(window_state.wanted_scale, 1);
   global.options["windowscale"] = 3;
   aspect_window_set_size();
   EXPECT_EQ(scene.game().screen().window_width, 1008);

@@ -7,7 +7,6 @@
 #include "assets/sprites/hero/hero.h"
 #include "core/display/boot.h"
 #include "core/display/camera.h"
-#include "core/display/named_types.h"
 #include "core/globals.h"
 
 OBJECT_TYPE(objDisplayBoot);

@@ -434,6 +434,31 @@ TEST_F(ThroughTheGameTest, HurtThrowsHimBackAndHeBlinksAfterwards) {
 
 // He dies in a real room of the castle, wakes at the save point with half his gold, goes back through the room line
 // as a door would take him, and whips the ghost that holds the other half.
+TEST_F(ThroughTheGameTest, BackAtASavePointAfterADeathOrALoadHeStandsOnTheFloorAndWalks) {
+  // Each save point stands on its floor; the hero's origin is 16 pixels above his feet.
+  struct Save {
+    const char* room;
+    double x, y, floor;
+  };
+  for (const Save& save : {Save{"entEntranceHallSave", 200, 160, 160}, Save{"toyToyRoomSave", 200, 208, 208}}) {
+    SCOPED_TRACE(save.room);
+    enter();
+    run(std::string("set save_room ") + save.room);
+    global.save_x = save.x;
+    global.save_y = save.y;
+    global.hp = 1;
+    run("spawn objEnemySkeleton " + std::to_string(hero().x + 8) + " " + std::to_string(hero().y));
+    ASSERT_TRUE(driver->run_until([&] { return world().exists(objTovinDie::info()); }, 300));
+    ASSERT_TRUE(driver->run_until(
+        [&] { return world().exists(objTovin::info()) && !world().exists(objTovinDie::info()); }, 600));
+    hold("", 20);
+    EXPECT_EQ(hero().y, save.floor - 16);
+    const double from = hero().x;
+    hold("right", 40);
+    EXPECT_GT(hero().x, from + 20) << "he is not held in the floor";
+  }
+}
+
 TEST_F(ThroughTheGameTest, TheCorpseRunFromADeathToTheGoldWhippedBack) {
   global.arsenalswap_card = card_equipped;
   global.gold = 300;

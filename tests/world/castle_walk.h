@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "assets/types.h"
 #include "bosses/encounter.h"
 #include "core/globals.h"
 #include "core/parents.h"
@@ -23,7 +27,20 @@ struct Leg {
 
 class CastleWalk {
  public:
-  CastleWalk() : driver_({}, out_) {}
+  // A trial run of the walks sets his life in the environment, and then every walk is a hurtable one.
+  CastleWalk() : driver_({}, out_) {
+    if (const char* life = std::getenv("GRAVEMOOR_TRIAL_LIFE")) {
+      hurtable = true;
+      trial_life_ = std::atoi(life);
+    }
+  }
+  ~CastleWalk() {
+    if (hurtable && trial_life_ > 0 && life_at_start_ > 0) {
+      std::cout << "trial " << life_at_start_ << " " << global.hp << " " << hits << " " << room() << std::endl;
+    }
+  }
+  CastleWalk(const CastleWalk&) = delete;
+  CastleWalk& operator=(const CastleWalk&) = delete;
 
   Driver& driver() { return driver_; }
   World& world() { return driver_.game().world(); }
@@ -32,10 +49,89 @@ class CastleWalk {
   std::string room() { return std::string(world().room().name()); }
 
   // One frame with these verbs held; the enemies are left alive but cannot hurt him, so the walk tests the rooms.
+  // Hurtable, he is hit as a player would be, and each fall of his life counts as a hit.
   void frame(const std::string& verbs) {
-    hero().i_frames = 2;
+    if (!hurtable) {
+      hero().i_frames = 2;
+    } else if (trial_life_ > 0 && life_at_start_ == 0) {
+      global.hp = global.hp_max = trial_life_;
+      life_at_start_ = trial_life_;
+    }
+    const int life = global.hp;
     driver_.run_line("hold " + verbs);
     driver_.step();
+    if (global.hp < life) ++hits;
+  }
+  bool dead() { return global.hp <= 0 || hero().type().name == "objTovinDie"; }
+
+  // What a new player does about what lies ahead: he whips an enemy, a candle or a loose stone in front of him
+  // within reach, turning to an enemy closing in from behind and aiming up at one just overhead; he jumps an enemy
+  // too low for the lash and a shot coming low, and ducks a shot coming high. "leap" asks for a whole jump ahead;
+  // empty when nothing asks for an answer and he walks on.
+  std::string answer(int dir) {
+    parPlayer& him = hero();
+    // After each lash he walks on a moment before the next.
+    constexpr int between_lashes = 10;
+    rest_ = him.attacking ? between_lashes : std::max(0, rest_ - 1);
+    const bool swing = whip && !him.attacking && !whipped_ && rest_ == 0;
+    whipped_ = false;
+    if (him.hurting) return "";
+    constexpr int reach = 32;  // the leather whip, from his front
+    constexpr int shot_warning = 40;
+    const std::string side = dir > 0 ? "right" : "left";
+    const Box me = him.bounds();
+    const int middle = (me.top + me.bottom) / 2;
+    std::vector<Instance*> ahead_of_him = world().all(parEnemy::info());
+    const TypeRef struck_too[] = {parCandle::info(), types::objBlockNormal, types::objOneWay};
+    for (const TypeRef struck : struck_too) {
+      for (Instance* it : world().all(struck)) ahead_of_him.push_back(it);
+    }
+    for (Instance* it : ahead_of_him) {
+      if (!it->visible && !it->type().is(parSolid::info())) continue;
+      const Box box = it->bounds();
+      if (box.right < box.left) continue;
+      const bool enemy = it->type().is(parEnemy::info());
+      const int ahead = dir > 0 ? box.left - me.right : me.left - box.right;
+      const bool level = box.bottom >= me.top && box.top <= me.bottom;
+      if (dynamic_cast<EnemyProjectile*>(it)) {
+        const bool coming = (it->x - him.x) * dir > 0 && ahead < shot_warning;
+        if (!coming || !level) continue;
+        if (box.top > middle && on_ground()) return "leap";
+        if (box.bottom < middle + 4) return "down";
+        continue;
+      }
+      if (!swing) continue;
+      // An enemy closing in from behind he turns to; the rest he meets only ahead.
+      const int behind = dir > 0 ? me.left - box.right : box.left - me.right;
+      // The lash takes a moment to unroll: he starts it as an enemy comes into reach.
+      const int lead = enemy ? 16 : 0;
+      const bool in_front = ahead >= -8 && ahead <= reach + lead;
+      if (!in_front && !(enemy && behind >= 0 && behind <= reach + lead)) continue;
+      const std::string toward = in_front ? side : dir > 0 ? "left" : "right";
+      // The standing lash runs level with his head.
+      if (box.bottom >= me.top - 6 && box.top <= me.top + 9) {
+        whipped_ = true;
+        return toward + " attack";
+      }
+      // One too low for the lash he jumps, once it is close.
+      if (level) {
+        if (in_front && ahead < reach / 2 && on_ground()) return "leap";
+        continue;
+      }
+      if (global.whip_aim && box.bottom < me.top && box.bottom > me.top - reach) {
+        whipped_ = true;
+        return toward + " up attack";
+      }
+    }
+    return "";
+  }
+
+  bool foe_near() {
+    constexpr double near = 96;
+    for (const Instance* it : world().all(parEnemy::info())) {
+      if (it->visible && std::fabs(it->x - hero().x) < near && std::fabs(it->y - hero().y) < near) return true;
+    }
+    return false;
   }
 
   bool on_ground() {
@@ -54,7 +150,11 @@ class CastleWalk {
   void jump(int dir, int frames = 24) {
     const std::string side = dir > 0 ? "right" : "left";
     frame(side);
-    for (int held = 0; held < frames; ++held) frame(side + " jump");
+    for (int held = 0; held < frames; ++held) {
+      // Hurtable, he lashes in the air at what comes at him.
+      const bool lash = hurtable && answer(dir).find("attack") != std::string::npos;
+      frame(side + " jump" + (lash ? " attack" : ""));
+    }
   }
 
   // Walks the legs until the room changes or the last leg is reached; false when he got stuck.
@@ -65,9 +165,19 @@ class CastleWalk {
       int stalled = 0;
       for (int frames = 0; std::fabs(hero().x - legs[leg].x) > 3; ++frames) {
         if (room() != start) return true;
-        if (frames > 1200) return false;
+        // Fights take their time.
+        if (frames > (hurtable ? 3600 : 1200) || (hurtable && dead())) return false;
         const int dir = legs[leg].x > hero().x ? 1 : -1;
         const std::string side = dir > 0 ? "right" : "left";
+        if (hurtable) {
+          if (const std::string answered = answer(dir); answered == "leap") {
+            jump(dir);
+            continue;
+          } else if (!answered.empty()) {
+            frame(answered);
+            continue;
+          }
+        }
         stalled = std::fabs(hero().x - last_x) < 0.5 ? stalled + 1 : 0;
         last_x = hero().x;
         if (on_ground() && (stalled > 4 || (legs[leg].how != Leg::drop && !ground_ahead(dir)))) {
@@ -76,7 +186,8 @@ class CastleWalk {
           continue;
         }
         // The whip clears the candles and whatever stands in the way.
-        frame(whip && frames % 16 == 0 ? side + " attack" : side);
+        // Hurtable, he keeps his lash for an enemy coming near.
+        frame(whip && frames % 16 == 0 && !(hurtable && foe_near()) ? side + " attack" : side);
       }
       if (legs[leg].how == Leg::hop && leg + 1 < legs.size()) jump(legs[leg + 1].x > hero().x ? 1 : -1, 30);
     }
@@ -91,10 +202,10 @@ class CastleWalk {
     return room() != start;
   }
 
-  // Walks onto the save point at x with his life run low, the whip put away so that it opens no warp menu, and
-  // lets it take the touch.
+  // Walks onto the save point at x with his life run low (a hurtable walker comes with what he has left), the whip
+  // put away so that it opens no warp menu, and lets it take the touch.
   bool rest_at(double x) {
-    global.hp = 2;
+    if (!hurtable) global.hp = 2;
     whip = false;
     if (!walk({{x}})) return false;
     for (int frames = 0; frames < 10; ++frames) frame("");
@@ -125,6 +236,9 @@ class CastleWalk {
   // arena; false if it outlasts the swings. He keeps to the side away from the nearer wall, clear of the doors.
   bool beat(TypeRef boss, TypeRef spawner) {
     constexpr double stand_off = 30;
+    // The fight is the boss's own test: a hurtable walker comes out of it with the life he took into it.
+    const int life = global.hp;
+    const int hits_before = hits;
     for (int frames = 0; frames < 300 && !world().exists(boss); ++frames) frame("");
     for (int swing = 0; swing < 6000 && world().exists(spawner); ++swing) {
       global.hp = global.hp_max;
@@ -137,13 +251,24 @@ class CastleWalk {
       frame(swing % 2 == 0 ? "attack" : "");
     }
     frame("");
+    if (hurtable) {
+      global.hp = std::min(life, global.hp_max);
+      hits = hits_before;
+    }
     return !world().exists(spawner) && !world().exists(boss);
   }
 
   // Off in the save room: the whip on a save point opens the warp menu.
   bool whip = true;
+  // Hit as a player is, rather than kept unhurtable; and the hits he has taken so far.
+  bool hurtable = false;
+  int hits = 0;
 
  private:
+  int trial_life_ = 0;
+  int life_at_start_ = 0;
+  bool whipped_ = false;
+  int rest_ = 0;
   std::ostringstream out_;
   Driver driver_;
 };
@@ -161,6 +286,8 @@ inline void play_stages(CastleWalk& play, const std::vector<Stage>& stages) {
     SCOPED_TRACE(stage.room);
     ASSERT_EQ(play.room(), stage.room);
     ASSERT_TRUE(play.walk(stage.legs)) << "stuck at " << play.hero().x << ", " << play.hero().y;
+    // Knocked about, his last steps may already have carried him through the door.
+    if (play.hurtable && play.room() != stage.room) continue;
     ASSERT_TRUE(play.leave(stage.out)) << "no way out from " << play.hero().x << ", " << play.hero().y;
   }
 }

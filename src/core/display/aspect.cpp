@@ -89,8 +89,9 @@ void aspect_window_set_size() {
   Screen& shown = screen();
   shown.window_width = static_cast<int>(aspect_get_width() * scale);
   shown.window_height = static_cast<int>(aspect_get_height() * scale);
-  // The host sizes the window to the picture times this; with no stored scale it keeps the size it opened with.
-  if (found != global.options.end()) window_state.wanted_scale = static_cast<int>(scale);
+  // The host sizes the window to the picture times this. Without a stored scale it is 1, as at every later start, so
+  // that the window does not shrink the first time the options are saved.
+  window_state.wanted_scale = static_cast<int>(scale);
 }
 
 bool aspect_is_safe_area_scene() {
