@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 class SaveTest : public CastleTest {
  public:
-  // The save point stands at (200, 192); he overlaps it at (200, 176).
+  // The save point stands where he stands on its floor, at (200, 176).
   void enter_on_save_point() {
     global.hp = 1;
     enter(tstSave, 200, 176);
@@ -31,7 +31,7 @@ TEST_F(SaveTest, TheFirstTouchOfEachVisitRefillsLifeAndWritesTwoFramesLater) {
     EXPECT_EQ(global.hp, global.hp_max);
     EXPECT_EQ(global.save_room, tstSave);
     EXPECT_EQ(global.save_x, 200);
-    EXPECT_EQ(global.save_y, 192);
+    EXPECT_EQ(global.save_y, 176);
     step();
     EXPECT_FALSE(slot_written());
     step();

@@ -53,7 +53,7 @@ TEST_F(WarpTest, ThePriceIsTenGoldARankAndAnUnfoundPlaceCostsNothing) {
 
 TEST_F(WarpTest, AWarpPaysItsPriceAndLandsTheHeroOnTheFarSavePoint) {
   // The Clock Tower's save room, as the castle has it or as a bare stand-in.
-  Placement save_point{"objSavePoint", 200, 192};
+  Placement save_point{"objSavePoint", 200, 176};
   test_room("cloClockTowerSave", 25, 14, {save_point});
   enter(tstSave, 40, 176);
   step();

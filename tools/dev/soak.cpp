@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <array>
+#include <filesystem>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -14,6 +15,7 @@
 #include "assets/types.h"
 #include "core/display/aspect.h"
 #include "core/display/shutters.h"
+#include "core/files.h"
 #include "core/globals.h"
 #include "core/input_controller.h"
 #include "core/parents.h"
@@ -25,11 +27,13 @@
 #include "ui/panel_menus.h"
 #include "ui/title.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // from the sanitizers' runtime
+#endif
+
 namespace {
 
 constexpr std::size_t runaway_instances = 4000;
-// A frozen world that random buttons have not thawed in this long is stuck.
-constexpr int stuck_frames = 60 * 60 * 5;
 
 // Where a door puts the hero in each room of the castle that this build has.
 struct Arrival {
@@ -101,12 +105,13 @@ bool in_room(World& world, std::string_view name) { return world.room() && world
 // The game played, with a fault noted whenever a check fails after a frame.
 class Soaker {
  public:
-  Soaker(std::uint64_t seed, SoakReport& report)
+  Soaker(std::uint64_t seed, SoakReport& report, const SoakOptions& options = {})
       : seed_(seed),
         random_(seed),
         pad_(random_),
-        driver_(std::make_unique<Driver>(settings(seed), quiet_)),
-        report_(report) {}
+        driver_(power_on(seed, quiet_)),
+        report_(report),
+        options_(options) {}
 
   World& world() { return driver_->game().world(); }
 
@@ -115,6 +120,7 @@ class Soaker {
     input::hold_exactly(held);
     driver_->step();
     ++report_.frames;
+    if (options_.after_each_frame) options_.after_each_frame(world());
     check();
   }
 
@@ -153,6 +159,10 @@ class Soaker {
       driver_.reset();
       driver_ = std::make_unique<Driver>(settings(seed_ + std::uint64_t(report_.games)), quiet_);
     }
+    // The game line begins a new game in the first slot, which a game saved there earlier would take for its own
+    // and load: the soak deletes it first, as a player beginning afresh would.
+    std::error_code ignored;
+    std::filesystem::remove(game_store().folder() / slot_file(0), ignored);
     // The title's cursor back on its first row, where the game line expects it.
     for (int tries = 0; tries < 10 && in_room(world(), "rmTitle"); ++tries) {
       const auto* title = world().first<objTitle>();
@@ -214,6 +224,13 @@ class Soaker {
     GameSettings settings;
     settings.seed = seed;
     return settings;
+  }
+
+  // The first power-on of a soak starts from a game-state as the program has it at start, not as the tests or
+  // soaks before it in this process left it, so that a seed plays the same wherever it runs.
+  static std::unique_ptr<Driver> power_on(std::uint64_t seed, std::ostream& quiet) {
+    global = Globals{};
+    return std::make_unique<Driver>(settings(seed), quiet);
   }
 
   // From wherever the game is, random buttons on the screens: a game in progress is quit first.
@@ -313,7 +330,9 @@ class Soaker {
         return name != "input_controller_object" && name != "objCRTFilter" && name != "objSpiciness";
       });
       if (!thawer) fault("the world is frozen with nothing awake to thaw it");
-      if (++frozen_ == stuck_frames) fault("the world has stayed frozen for five minutes of buttons");
+      if (++frozen_ == options_.stuck_frames) {
+        fault("the world has stayed frozen through " + std::to_string(frozen_) + " frames of buttons");
+      }
     } else {
       frozen_ = 0;
     }
@@ -338,12 +357,21 @@ class Soaker {
   std::ostringstream quiet_;
   std::unique_ptr<Driver> driver_;
   SoakReport& report_;
+  SoakOptions options_;
   long budget_ = std::numeric_limits<long>::max();
   int frozen_ = 0;
   int walled_ = 0;
 };
 
-std::size_t memory_in_use() { return mallinfo2().uordblks; }
+// The bytes the program holds from the allocator: the sanitizers' allocator counts its own.
+#if defined(__SANITIZE_ADDRESS__)
+std::size_t memory_in_use() { return __sanitizer_get_current_allocated_bytes(); }
+#else
+std::size_t memory_in_use() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;  // large blocks are mapped apart from the heap
+}
+#endif
 
 int soak_command(const Command::Arguments& arguments) {
   const long frames = std::stol(arguments[0]);
@@ -375,15 +403,15 @@ const Command soak_line{Tool::workshop,
 
 }  // namespace
 
-SoakReport soak(std::uint64_t seed, long frames) {
+SoakReport soak(std::uint64_t seed, long frames, const SoakOptions& options) {
   SoakReport report;
-  Soaker soaker(seed, report);
+  Soaker soaker(seed, report, options);
   soaker.run(frames);
   input::hold_exactly({});
   return report;
 }
 
-RepeatReport begin_and_quit(int games, std::uint64_t seed) {
+RepeatReport begin_and_quit(int games, std::uint64_t seed, const Sabotage& after_each_game) {
   RepeatReport repeat;
   SoakReport report;
   Soaker soaker(seed, report);
@@ -394,10 +422,18 @@ RepeatReport begin_and_quit(int games, std::uint64_t seed) {
     soaker.play(walk, 240);
     soaker.quit();
     soaker.driver().run_until([] { return false; }, 60);
+    if (after_each_game) after_each_game(soaker.world());
     repeat.instances_at_title.push_back(int(soaker.world().all_frozen_or_not(Instance::info()).size()));
     if (game == 9) memory_then = memory_in_use();
   }
   for (std::string& fault : report.faults) repeat.faults.push_back(std::move(fault));
+  const auto grown = std::ranges::find_if(repeat.instances_at_title,
+                                          [&](int count) { return count != repeat.instances_at_title.front(); });
+  if (grown != repeat.instances_at_title.end()) {
+    repeat.faults.push_back("the instances at the title were " + std::to_string(repeat.instances_at_title.front()) +
+                            " after the first game and " + std::to_string(*grown) + " after game " +
+                            std::to_string(grown - repeat.instances_at_title.begin() + 1));
+  }
   // Allocators keep some slack; a leak of a game's room or more shows as megabytes.
   const std::size_t memory_now = memory_in_use();
   if (games > 10 && memory_now > memory_then + (4u << 20)) {

@@ -5,8 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+class World;
 
 struct SoakReport {
   long frames = 0;                  // frames played
@@ -16,13 +19,21 @@ struct SoakReport {
   std::uint64_t picture = 0;        // a hash of the last picture presented
 };
 
-// Plays this many frames from this seed; the same seed gives the same report.
-SoakReport soak(std::uint64_t seed, long frames);
+// A deliberate fault done to the game, to show that a check can fail.
+using Sabotage = std::function<void(World&)>;
 
-// Begins and quits this many games by the buttons, and reports whether the instances and the memory held steady
-// between the tenth game and the last.
+struct SoakOptions {
+  Sabotage after_each_frame;       // before the checks
+  int stuck_frames = 60 * 60 * 5;  // how long random buttons may leave the world frozen
+};
+
+// Plays this many frames from this seed; the same seed gives the same report, whatever ran before it.
+SoakReport soak(std::uint64_t seed, long frames, const SoakOptions& options = {});
+
+// Begins and quits this many games by the buttons, and reports whether the instances at the title held steady
+// from the first game and the memory from the tenth game to the last.
 struct RepeatReport {
   std::vector<std::string> faults;
   std::vector<int> instances_at_title;  // after each game is quit
 };
-RepeatReport begin_and_quit(int games, std::uint64_t seed);
+RepeatReport begin_and_quit(int games, std::uint64_t seed, const Sabotage& after_each_game = {});
