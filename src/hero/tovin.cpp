@@ -29,8 +29,7 @@ constexpr double aim_lock_brake = 0.75;  // on xspeed each frame while aim lock 
 // His wall test looks at three points this far to his side: level with his origin and 9 px above and below it.
 constexpr int wall_reach = 6;
 constexpr int wall_span = 9;
-constexpr int dash_grid = 8;   // a dash in the air keeps to heights of a multiple of this
-constexpr int most_rise = 32;  // out of the floor at an arrival: two tiles
+constexpr int dash_grid = 8;  // a dash in the air keeps to heights of a multiple of this
 
 }  // namespace
 
@@ -49,19 +48,10 @@ void objTovin::on_create() {
 }
 
 void objTovin::on_room_start() {
-  rise_out_of_the_floor();
   world().create(types::objBlackoutLoad, x, y);
   safe_x = x;
   safe_y = y;
   place_corpse_run();
-}
-
-// A save point stands on the floor, and a load or a return after death puts him where it stands: he would be in the
-// floor to his knees and held there, so he rises until he stands free. A place he cannot rise out of is left as it is.
-void objTovin::rise_out_of_the_floor() {
-  for (int rise = 1; rise <= most_rise && !place_free(x, y); ++rise) {
-    if (place_free(x, y - rise)) y -= rise;
-  }
 }
 
 // ---- Begin Step ----

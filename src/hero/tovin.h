@@ -69,7 +69,6 @@ class objTovin : public parPlayer {
   void aim_lock_marker();
 
   void place_corpse_run();
-  void rise_out_of_the_floor();
   // Changes him in place into the death form.
   void die();
 };

@@ -41,15 +41,6 @@ void objSavePoint::on_create() {
   alarm[hint_alarm] = 5;
 }
 
-namespace {
-// Warped to a save point's own place, which is at the floor, he is lifted until he stands on it rather than in it.
-void stand_on_the_floor(Instance& hero) {
-  for (int lift = 0; lift < 2 * tile_size && world().meeting(hero, hero.x, hero.y, parSolid::info()); ++lift) {
-    hero.y -= 1;
-  }
-}
-}  // namespace
-
 void objSavePoint::on_alarm(int number) {
   if (number == write_alarm) {
     save_game();
@@ -96,7 +87,6 @@ void objSavePoint::on_end_step() {
     if (auto* hero = world().first<parPlayer>()) {
       hero->x = x;
       hero->y = y;
-      stand_on_the_floor(*hero);
       hero->yspeed = -5;
     }
   }

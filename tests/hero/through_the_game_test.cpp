@@ -440,7 +440,7 @@ TEST_F(ThroughTheGameTest, BackAtASavePointAfterADeathOrALoadHeStandsOnTheFloorA
     const char* room;
     double x, y, floor;
   };
-  for (const Save& save : {Save{"entEntranceHallSave", 200, 160, 160}, Save{"toyToyRoomSave", 200, 208, 208}}) {
+  for (const Save& save : {Save{"entEntranceHallSave", 200, 144, 160}, Save{"toyToyRoomSave", 200, 192, 208}}) {
     SCOPED_TRACE(save.room);
     enter();
     run(std::string("set save_room ") + save.room);

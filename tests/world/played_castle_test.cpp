@@ -104,9 +104,8 @@ TEST(PlayedCastle, SaveQuitAndLoadKeepWhatWasTakenAndExplored) {
   }
   ASSERT_EQ(room_of(run), "entEntranceHallSave");
   run.step(2);
-  // At the save point, standing on the floor it stands on: his origin is 16 pixels above his feet.
   EXPECT_EQ(hero_of(run).x, save_x);
-  EXPECT_EQ(hero_of(run).y, save_y - 16);
+  EXPECT_EQ(hero_of(run).y, save_y);
   EXPECT_NE(map_value(4, 15), 0);
 
   for (int frame = 0; frame < 600 && !run.hero_at_play(); ++frame) run.step();
