@@ -382,19 +382,19 @@ TEST(ScreenShots, EveryScreenInTheWidestAndNarrowestModes) {
   }
 }
 
-// In the widest mode, where the safe area's sides lie beside the pad and the buttons, no letter of a screen lies
-// under an on-screen control. In the others the pad and the buttons stand over the lower half of the safe area.
+// In every aspect mode no letter of a screen lies under an on-screen control: not the letters drawn with the room,
+// nor those that a screen letters at its own size over a shrunk picture.
 TEST(ScreenShots, NoLetterOfAnyScreenLiesUnderTheTouchControls) {
   const char* folder = std::getenv("GRAVEMOOR_SHOTS");
   for (const Screen& screen : every_screen()) {
     if (!screen.clear_of_touch) continue;
-    for (const int mode : {widest}) {
+    for (int mode = 0; mode < aspect_count; ++mode) {
       SCOPED_TRACE(std::string(screen.name) + " in mode " + std::to_string(mode));
       Stage stage(mode, screen.in_play);
       screen.open(stage);
       stage.touch();
-      const std::vector<bool> letters = letter_pixels(stage);
-      const Surface& surface = stage.game().game_surface();
+      const std::vector<bool> letters = letter_pixels(stage, Shown::picture);
+      const Surface& surface = stage.game().picture();
       const TouchLayout layout = touch_layout_for(surface.width, surface.height);
       int covered = 0;
       std::string first;
