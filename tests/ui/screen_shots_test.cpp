@@ -114,7 +114,7 @@ Screen room_screen(const char* name, const char* room, int frames, bool clear_of
           clear_of_touch};
 }
 
-const std::vector<Screen>& every_screen() {
+const std::vector<Screen>& all_screens() {
   static const std::vector<Screen> screens{
       {"title", false,
        [](Stage& s) {
@@ -287,6 +287,21 @@ const std::vector<Screen>& every_screen() {
   return screens;
 }
 
+// All of them, or only those whose names GRAVEMOOR_SCREENS lists, to look at a few.
+const std::vector<Screen>& every_screen() {
+  static const std::vector<Screen> chosen = [] {
+    const char* names = std::getenv("GRAVEMOOR_SCREENS");
+    if (!names) return all_screens();
+    const std::vector<std::string> wanted = words(names);
+    std::vector<Screen> some;
+    for (const Screen& screen : all_screens()) {
+      if (std::ranges::find(wanted, screen.name) != wanted.end()) some.push_back(screen);
+    }
+    return some;
+  }();
+  return chosen;
+}
+
 // Every font drawn blank while it lives: the frame then shows everything but its letters.
 class BlankFonts {
  public:
@@ -421,9 +436,10 @@ TEST(ScreenShots, NoLetterOfAnyScreenLiesUnderTheTouchControls) {
 TEST(ScreenShots, InTheNarrowestModeTheScreensThatFitAreLetteredAtTheirOwnSize) {
   for (const char* name : {"title", "file-select", "options", "game-input", "menu-input", "difficulty", "pause",
                            "pause-boss-rush", "quit", "message-box", "whip-menu"}) {
-    const auto screen =
-        std::ranges::find_if(every_screen(), [&](const Screen& s) { return s.name == std::string(name); });
-    ASSERT_NE(screen, every_screen().end()) << name;
+    const auto named = [&](const Screen& s) { return s.name == std::string(name); };
+    const auto screen = std::ranges::find_if(all_screens(), named);
+    ASSERT_NE(screen, all_screens().end()) << name;
+    if (std::ranges::none_of(every_screen(), named)) continue;
     std::array<int, 2> counted{};
     for (const int mode : {reference, narrowest}) {
       SCOPED_TRACE(std::string(name) + " in mode " + std::to_string(mode));
