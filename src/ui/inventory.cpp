@@ -88,7 +88,6 @@ constexpr int close_alarm = 0;
 constexpr int close_frames = 60;
 constexpr double icon_distance = 32;
 constexpr double name_rise = 72;
-constexpr double prompt_drop = 82;
 constexpr int prompt_margin = 4;
 constexpr int blink_every = 4;
 constexpr double rumble_strength = 0.5;
@@ -256,15 +255,18 @@ void objWhipMenu::on_draw_gui_end() {
 }
 
 void objWhipMenu::draw_menu(Vec middle, int prompt_wrap) {
-  canvas.font = fntHUD;
   canvas.valign = VAlign::top;
   canvas.halign = HAlign::center;
   const std::string prompt =
       "Press a direction to choose a whip\n or press " + input::icon("swap") + " to cancel selection. ";
   const TextBox box{.wrap_width = prompt_wrap};
-  // Lifted, when wrapped to more lines, so that its last stays on the screen.
-  const double lowest = middle.y + SafeAreaLayout::height / 2 - prompt_margin - canvas.text_height(prompt, box);
-  canvas.rich_text_outline(middle.x, std::min(middle.y + prompt_drop, lowest), color::black, color::white, prompt, box);
+  // At the top, below the touch keys and clear of the pad and buttons; in its smaller letters where the picture is
+  // too narrow for two lines of the larger.
+  canvas.font = fntHUD;
+  if (prompt_wrap > 0 && canvas.text_width(prompt) > prompt_wrap) canvas.font = fntMessage;
+  const double top = middle.y - SafeAreaLayout::height / 2 + touch_keys_bottom;
+  canvas.rich_text_outline(middle.x, top, color::black, color::white, prompt, box);
+  canvas.font = fntHUD;
   canvas.halign = HAlign::left;
   canvas.sprite(sprWhipMenu, 0, middle.x, middle.y);
   const auto icon = [&](bool owned, int frame, Vec place) {
