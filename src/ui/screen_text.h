@@ -14,6 +14,9 @@ inline constexpr double touch_pad_right = 72;    // the first column right of th
 inline constexpr double touch_pad_top = 104;     // the pad's top, where it begins to cover that column
 inline constexpr double touch_buttons_left = 252;
 inline constexpr double touch_buttons_top = 124;
+// In the narrower modes the pad and the buttons stand smaller in the picture's corners, from y 152 down: letters
+// drawn at their own size on the GUI layer keep above this row, and below the keys.
+inline constexpr double touch_lowest_letters = 150;
 
 // A one-screen room shown shrunk, as in the narrow modes. A screen whose letters fit the picture then draws them at
 // their own size on the GUI layer after the frame, rather than shrunk with the room; the layout is 224 high, as the
