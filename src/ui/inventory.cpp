@@ -168,25 +168,43 @@ void objInventoryMenu::on_draw() {
   draw_frozen_frame(*this, global.screen_sprite);
   nes_colors();
   const Vec middle = layout.begin(*this);
+  canvas.sprite(sprInventoryPanel, 0, middle.x, middle.y);
+  if (!narrow_picture()) {
+    draw_letters(middle, {title_y, column_x, columns_y, description_x, description_y, description_wrap, completion_y});
+  }
+  layout.end();
+}
+
+// At their own size the three columns stand 72 apart and the text under them wraps to the picture; all of it keeps
+// above the touch pad and buttons.
+void objInventoryMenu::on_draw_gui_end() {
+  if (!narrow_picture()) return;
+  const Surface& gui = screen().gui_layer;
+  const double top = -SafeAreaLayout::height / 2;
+  draw_letters({gui.width / 2.0, gui.height / 2.0},
+               {top + touch_keys_bottom, {-98, -26, 46}, top + 32, 0, top + 112, std::min(gui.width - 8, 216), top + 140});
+}
+
+void objInventoryMenu::draw_letters(Vec middle, const Letters& at) {
+  nes_colors();
   canvas.font = fntMessage;
   canvas.valign = VAlign::top;
-  canvas.sprite(sprInventoryPanel, 0, middle.x, middle.y);
-  centred_text(middle.x, middle.y + title_y, color::white, nes_yellow, "INVENTORY");
+  centred_text(middle.x, middle.y + at.title_y, color::white, nes_yellow, "INVENTORY");
   for (std::size_t column = 0; column < columns.size(); ++column) {
-    draw_text_outline(middle.x + column_x[column], middle.y + columns_y, color::black, color::white, columns[column]);
+    draw_text_outline(middle.x + at.column_x[column], middle.y + at.columns_y, color::black, color::white,
+                      columns[column]);
   }
   const int column = selection / per_column;
   const int line = heading_lines + selection % per_column;
-  canvas.sprite(sprSelector, 0, middle.x + column_x[column] - selector_gap,
-                middle.y + columns_y + line * line_height + selector_drop);
+  canvas.sprite(sprSelector, 0, middle.x + at.column_x[column] - selector_gap,
+                middle.y + at.columns_y + line * line_height + selector_drop);
   canvas.halign = HAlign::center;
   canvas.valign = VAlign::middle;
   canvas.color = nes_yellow;
-  canvas.rich_text(middle.x + description_x, middle.y + description_y, description,
-                   TextBox{.wrap_width = description_wrap});
+  canvas.rich_text(middle.x + at.description_x, middle.y + at.description_y, description,
+                   TextBox{.wrap_width = at.description_wrap});
   canvas.valign = VAlign::top;
-  centred_text(middle.x, middle.y + completion_y, color::black, nes_red, completion);
-  layout.end();
+  centred_text(middle.x, middle.y + at.completion_y, color::black, nes_red, completion);
 }
 
 // ---- The whip menu ----
