@@ -36,10 +36,12 @@
 #include "assets/sprites/enemies/zombies.h"
 #include "assets/sprites/screens/bestiary.h"
 #include "assets/sprites/ui/panels.h"
+#include "core/display/screen.h"
 #include "core/display/shutters.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/music.h"
+#include "ui/screen_text.h"
 #include "ui/text_messages.h"
 
 OBJECT_TYPE(objBestiaryMenu);
@@ -67,7 +69,8 @@ constexpr double selector_left = 74;
 constexpr double first_row = 24;
 constexpr int row_height = 10;
 constexpr int list_wrap = 400;
-constexpr int selector_rows = 10;  // the selector walks down to this row and then the list moves under it
+constexpr int selector_rows = 10;
+constexpr double narrow_list_half_width = 56;  // the selector walks down to this row and then the list moves under it
 constexpr double list_depth = -9999999;
 
 constexpr double page_depth = -999999;
@@ -315,6 +318,11 @@ void parBestiaryList::on_destroy() {
 void parBestiaryList::on_draw() {
   depth = list_depth;
   const auto [left, top] = begin_screen(*this, layout, list_backdrop);
+  if (narrow_picture()) {
+    canvas.sprite(sprBestiaryList, 0, left, top);
+    layout.end();
+    return;
+  }
   const int shown = cursor();
   const double offset = shown > selector_rows ? (shown - selector_rows) * row_height : 0;
   canvas.text(left + list_left, top + list_top - offset, list_string,
@@ -325,6 +333,26 @@ void parBestiaryList::on_draw() {
                 top + first_row + row_height * std::min(shown, selector_rows) + selector_drop);
   canvas.sprite(sprBestiaryList, 0, left, top);
   layout.end();
+}
+
+void parBestiaryList::on_draw_gui_end() {
+  if (!narrow_picture() || counter == 0) return;
+  const Surface& gui = screen().gui_layer;
+  // The shrunk frame's window begins at the top of the picture's band.
+  const double band_top = (gui.height - SafeAreaLayout::height * gui.width / SafeAreaLayout::width) / 2;
+  const double first_y = std::max(touch_keys_bottom, band_top + 4);
+  const int shown = std::clamp(int((touch_lowest_letters - first_y) / row_height), 1, rows());
+  const int first = std::clamp(cursor() - shown / 2, 0, rows() - shown);
+  const double x = std::floor(gui.width / 2.0 - narrow_list_half_width);
+  canvas.font = fntMessage;
+  canvas.halign = HAlign::left;
+  canvas.valign = VAlign::top;
+  canvas.color = color::white;
+  for (int row = first; row < first + shown; ++row) {
+    canvas.text(x, first_y + (row - first) * row_height, two_digits(row + 1) + ".   " + name_of(row));
+  }
+  canvas.sprite(sprSelector, 0, x - (list_left - selector_left),
+                first_y + (cursor() - first) * row_height + sprSelector->origin_y);
 }
 
 int objBestiaryEnemies::rows() const { return bestiary_enemy_count; }
