@@ -70,7 +70,8 @@ constexpr double first_row = 24;
 constexpr int row_height = 10;
 constexpr int list_wrap = 400;
 constexpr int selector_rows = 10;
-constexpr double narrow_list_half_width = 56;  // the selector walks down to this row and then the list moves under it
+constexpr double narrow_list_half_width = 56;
+constexpr int narrow_row_height = 9;  // the selector walks down to this row and then the list moves under it
 constexpr double list_depth = -9999999;
 
 constexpr double page_depth = -999999;
@@ -319,7 +320,6 @@ void parBestiaryList::on_draw() {
   depth = list_depth;
   const auto [left, top] = begin_screen(*this, layout, list_backdrop);
   if (narrow_picture()) {
-    canvas.sprite(sprBestiaryList, 0, left, top);
     layout.end();
     return;
   }
@@ -338,10 +338,8 @@ void parBestiaryList::on_draw() {
 void parBestiaryList::on_draw_gui_end() {
   if (!narrow_picture() || counter == 0) return;
   const Surface& gui = screen().gui_layer;
-  // The shrunk frame's window begins at the top of the picture's band.
-  const double band_top = (gui.height - SafeAreaLayout::height * gui.width / SafeAreaLayout::width) / 2;
-  const double first_y = std::max(touch_keys_bottom, band_top + 4);
-  const int shown = std::clamp(int((touch_lowest_letters - first_y) / row_height), 1, rows());
+  const double first_y = touch_keys_bottom + 2;
+  const int shown = std::clamp(int((touch_lowest_letters - first_y) / narrow_row_height), 1, rows());
   const int first = std::clamp(cursor() - shown / 2, 0, rows() - shown);
   const double x = std::floor(gui.width / 2.0 - narrow_list_half_width);
   canvas.font = fntMessage;
@@ -349,10 +347,10 @@ void parBestiaryList::on_draw_gui_end() {
   canvas.valign = VAlign::top;
   canvas.color = color::white;
   for (int row = first; row < first + shown; ++row) {
-    canvas.text(x, first_y + (row - first) * row_height, two_digits(row + 1) + ".   " + name_of(row));
+    canvas.text(x, first_y + (row - first) * narrow_row_height, two_digits(row + 1) + ".   " + name_of(row));
   }
   canvas.sprite(sprSelector, 0, x - (list_left - selector_left),
-                first_y + (cursor() - first) * row_height + sprSelector->origin_y);
+                first_y + (cursor() - first) * narrow_row_height + sprSelector->origin_y);
 }
 
 int objBestiaryEnemies::rows() const { return bestiary_enemy_count; }

@@ -29,8 +29,8 @@ class parBestiaryList : public GameObject {
   void on_end_step() override;
   void on_destroy() override;
   void on_draw() override;
-  // In a mode narrower than the safe area the frame is shrunk with the room and the rows drawn in its window at
-  // their own size, as many as reach down to the touch controls, moving under the cursor.
+  // In a mode narrower than the safe area the rows are drawn at their own size over the backdrop, with no frame, as
+  // many as reach down to the touch controls, moving under the cursor.
   void on_draw_gui_end() override;
 
   std::string list_string;

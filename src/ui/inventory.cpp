@@ -181,8 +181,9 @@ void objInventoryMenu::on_draw_gui_end() {
   if (!narrow_picture()) return;
   const Surface& gui = screen().gui_layer;
   const double top = -SafeAreaLayout::height / 2;
-  draw_letters({gui.width / 2.0, gui.height / 2.0},
-               {top + touch_keys_bottom, {-98, -26, 46}, top + 32, 0, top + 112, std::min(gui.width - 8, 216), top + 140});
+  draw_letters(
+      {gui.width / 2.0, gui.height / 2.0},
+      {top + touch_keys_bottom, {-98, -26, 46}, top + 32, 0, top + 112, std::min(gui.width - 8, 216), top + 140});
 }
 
 void objInventoryMenu::draw_letters(Vec middle, const Letters& at) {

@@ -291,7 +291,7 @@ const std::vector<Screen>& all_screens() {
 const std::vector<Screen>& every_screen() {
   static const std::vector<Screen> chosen = [] {
     const char* names = std::getenv("GRAVEMOOR_SCREENS");
-    if (!names) return all_screens();
+    if (!names || !*names) return all_screens();
     const std::vector<std::string> wanted = words(names);
     std::vector<Screen> some;
     for (const Screen& screen : all_screens()) {
@@ -435,7 +435,8 @@ TEST(ScreenShots, NoLetterOfAnyScreenLiesUnderTheTouchControls) {
 // bars), where shrunk letters would show about a third as many.
 TEST(ScreenShots, InTheNarrowestModeTheScreensThatFitAreLetteredAtTheirOwnSize) {
   for (const char* name : {"title", "file-select", "options", "game-input", "menu-input", "difficulty", "pause",
-                           "pause-boss-rush", "quit", "message-box", "whip-menu"}) {
+                           "pause-boss-rush", "quit", "message-box", "whip-menu", "inventory", "cards-view", "cards",
+                           "shop", "bestiary-list", "credits", "boss-rush-clear", "boss-rush-unlocked"}) {
     const auto named = [&](const Screen& s) { return s.name == std::string(name); };
     const auto screen = std::ranges::find_if(all_screens(), named);
     ASSERT_NE(screen, all_screens().end()) << name;
