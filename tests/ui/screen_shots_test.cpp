@@ -434,9 +434,26 @@ TEST(ScreenShots, NoLetterOfAnyScreenLiesUnderTheTouchControls) {
 // size: nearly as many letter pixels as the reference mode shows (fewer only where their outlines fall on the black
 // bars), where shrunk letters would show about a third as many.
 TEST(ScreenShots, InTheNarrowestModeTheScreensThatFitAreLetteredAtTheirOwnSize) {
-  for (const char* name : {"title", "file-select", "options", "game-input", "menu-input", "difficulty", "pause",
-                           "pause-boss-rush", "quit", "message-box", "whip-menu", "inventory", "cards-view", "cards",
-                           "shop", "bestiary-list", "credits", "boss-rush-clear", "boss-rush-unlocked"}) {
+  for (const char* name : {"title",
+                           "file-select",
+                           "options",
+                           "game-input",
+                           "menu-input",
+                           "difficulty",
+                           "pause",
+                           "pause-boss-rush",
+                           "quit",
+                           "message-box",
+                           "whip-menu",
+                           "inventory",
+                           "cards-view",
+                           "cards",
+                           "shop",
+                           "bestiary-list",
+                           "bestiary-entry",
+                           "credits",
+                           "boss-rush-clear",
+                           "boss-rush-unlocked"}) {
     const auto named = [&](const Screen& s) { return s.name == std::string(name); };
     const auto screen = std::ranges::find_if(all_screens(), named);
     ASSERT_NE(screen, all_screens().end()) << name;
