@@ -1,6 +1,6 @@
 // Every screen of the game, opened as a player opens it, in the widest and the narrowest aspect mode for looking at
-// (set GRAVEMOOR_SHOTS to a folder to have them written there), and in every mode with the on-screen touch controls,
-// none of which may lie over a letter of any screen.
+// (set GRAVEMOOR_SHOTS to a folder to have them written there; GRAVEMOOR_SCREENS to a list of names for only those),
+// and in every mode with the on-screen touch controls, none of which may lie over a letter of any screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -389,6 +389,8 @@ TEST(ScreenShots, EveryScreenInTheWidestAndNarrowestModes) {
       Stage stage(mode, screen.in_play);
       screen.open(stage);
       ASSERT_EQ(aspect_get_index(), mode);
+      stage.keys();
+      stage.step();
       if (folder) {
         const std::string suffix = mode == widest ? "-widest" : "-narrowest";
         stage.line("shot " + std::string(folder) + "/" + screen.name + suffix + ".png");
@@ -402,7 +404,8 @@ TEST(ScreenShots, EveryScreenInTheWidestAndNarrowestModes) {
 TEST(ScreenShots, NoLetterOfAnyScreenLiesUnderTheTouchControls) {
   const char* folder = std::getenv("GRAVEMOOR_SHOTS");
   for (const Screen& screen : every_screen()) {
-    if (!screen.clear_of_touch) continue;
+    // Those whose letters go under the controls by their nature are only shot with them.
+    if (!screen.clear_of_touch && !folder) continue;
     for (int mode = 0; mode < aspect_count; ++mode) {
       SCOPED_TRACE(std::string(screen.name) + " in mode " + std::to_string(mode));
       Stage stage(mode, screen.in_play);
@@ -422,7 +425,9 @@ TEST(ScreenShots, NoLetterOfAnyScreenLiesUnderTheTouchControls) {
             first = std::string(control) + " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
         }
       }
-      EXPECT_EQ(covered, 0) << "letter pixels under the controls, the first under " << first;
+      if (screen.clear_of_touch) {
+        EXPECT_EQ(covered, 0) << "letter pixels under the controls, the first under " << first;
+      }
       if (folder) {
         stage.line("shot " + std::string(folder) + "/touch-" + screen.name + "-mode" + std::to_string(mode) + ".png");
       }
