@@ -190,7 +190,9 @@ void objInventoryMenu::draw_letters(Vec middle, const Letters& at) {
   nes_colors();
   canvas.font = fntMessage;
   canvas.valign = VAlign::top;
-  centred_text(middle.x, middle.y + at.title_y, color::white, nes_yellow, "INVENTORY");
+  // Over the shrunk panel's title plate, smaller than the word, a dark outline sets it off.
+  centred_text(middle.x, middle.y + at.title_y, narrow_picture() ? color::black : color::white, nes_yellow,
+               "INVENTORY");
   for (std::size_t column = 0; column < columns.size(); ++column) {
     draw_text_outline(middle.x + at.column_x[column], middle.y + at.columns_y, color::black, color::white,
                       columns[column]);

@@ -25,7 +25,7 @@ constexpr double centre_x = 200;
 constexpr double menu_y = 172;
 // Under the logo, where no touch control stands in any mode.
 constexpr double edition_x = centre_x;
-constexpr double edition_y = 100;
+constexpr double edition_y = 104;
 
 std::string menu_text(int selection) {
   switch (selection) {
