@@ -198,11 +198,13 @@ void objCardsMenu::on_draw() {
   layout.end();
 }
 
+// Over the shrunk panel's plate, smaller than the words, a dark outline sets the title off.
 void objCardsMenu::draw_title(double middle_x, double y) {
+  const Color outline = narrow_picture() ? color::black : color::white;
   if (can_change) {
-    centred(middle_x, y, color::white, nes_yellow, "-Enchanted Cards-");
+    centred(middle_x, y, outline, nes_yellow, "-Enchanted Cards-");
   } else {
-    centred(middle_x, y, color::white, nes_red, "-Cards must be equipped at a Save Point!-");
+    centred(middle_x, y, outline, nes_red, "-Cards must be equipped at a Save Point!-");
   }
 }
 
@@ -222,8 +224,9 @@ void objCardsMenu::draw_narrow() {
   draw_title(middle_x, touch_keys_bottom);
   centred(middle_x, touch_keys_bottom + line_height + 1, color::black, nes_yellow, active_string);
   canvas.halign = HAlign::center;
-  canvas.color = color::white;
-  canvas.rich_text(middle_x, narrow_text_y, card_string, TextBox{.wrap_width = int(wrap), .line_spacing = line_height});
+  // Outlined, as it crosses the shrunk panel's rim.
+  canvas.rich_text_outline(middle_x, narrow_text_y, color::black, color::white, card_string,
+                           TextBox{.wrap_width = int(wrap), .line_spacing = line_height});
   canvas.halign = HAlign::left;
   if (!list_string) return;
   const double step = std::min(card_step, double(gui.width - 8 - sprCards->width) / (per_row - 1));

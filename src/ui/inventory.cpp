@@ -203,9 +203,15 @@ void objInventoryMenu::draw_letters(Vec middle, const Letters& at) {
                 middle.y + at.columns_y + line * line_height + selector_drop);
   canvas.halign = HAlign::center;
   canvas.valign = VAlign::middle;
-  canvas.color = nes_yellow;
-  canvas.rich_text(middle.x + at.description_x, middle.y + at.description_y, description,
-                   TextBox{.wrap_width = at.description_wrap});
+  const TextBox box{.wrap_width = at.description_wrap};
+  if (narrow_picture()) {
+    // Outlined, as it crosses the shrunk panel's rule.
+    canvas.rich_text_outline(middle.x + at.description_x, middle.y + at.description_y, color::black, nes_yellow,
+                             description, box);
+  } else {
+    canvas.color = nes_yellow;
+    canvas.rich_text(middle.x + at.description_x, middle.y + at.description_y, description, box);
+  }
   canvas.valign = VAlign::top;
   centred_text(middle.x, middle.y + at.completion_y, color::black, nes_red, completion);
 }
