@@ -6,16 +6,16 @@
 
 #include "platform/graphics/canvas.h"
 
-// Where the on-screen touch controls stand over a screen laid out for the safe area in the default wide mode: two
-// keys at the top middle, the pad at the lower left and the buttons at the lower right. A screen's letters keep
-// below the keys, right of the pad, and left of or above the buttons.
+// Where the on-screen touch controls stand over a screen laid out for the safe area in the default wide mode, and,
+// smaller, in the 16:9 mode too: two keys at the top middle, the pad at the lower left and the buttons at the lower
+// right. A screen's letters keep below the keys, right of the pad, and left of or above the buttons.
 inline constexpr double touch_keys_bottom = 16;  // the first row below the keys
 inline constexpr double touch_pad_right = 72;    // the first column right of the pad
 inline constexpr double touch_pad_top = 104;     // the pad's top, where it begins to cover that column
 inline constexpr double touch_buttons_left = 252;
 inline constexpr double touch_buttons_top = 124;
-// In the narrower modes the pad and the buttons stand smaller in the picture's corners, from y 152 down: letters
-// drawn at their own size on the GUI layer keep above this row, and below the keys.
+// In the modes narrower than the safe area the pad and the buttons stand in the picture's lower corners from y 152
+// down: letters drawn there at their own size on the GUI layer keep above this row, and below the keys.
 inline constexpr double touch_lowest_letters = 150;
 
 // A one-screen room shown shrunk, as in the narrow modes. A screen whose letters fit the picture then draws them at
