@@ -342,7 +342,7 @@ void parBestiaryList::on_draw() {
 }
 
 void parBestiaryList::on_draw_gui_end() {
-  if (!narrow_picture() || counter == 0) return;
+  if (!screen_letters_on_gui() || counter == 0) return;
   const Surface& gui = screen().gui_layer;
   const double first_y = touch_keys_bottom + 2;
   const int shown = std::clamp(int((touch_lowest_letters - first_y) / narrow_row_height), 1, rows());
@@ -481,7 +481,7 @@ void objBestiaryEntry::on_draw() {
 }
 
 void objBestiaryEntry::on_draw_gui_end() {
-  if (!visible || !narrow_picture()) return;
+  if (!visible || !screen_letters_on_gui()) return;
   nes_colors();
   const Surface& gui = screen().gui_layer;
   const double left = narrow_margin;

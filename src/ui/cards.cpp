@@ -209,7 +209,7 @@ void objCardsMenu::draw_title(double middle_x, double y) {
 }
 
 void objCardsMenu::on_draw_gui_end() {
-  if (narrow_picture()) draw_narrow();
+  if (screen_letters_on_gui()) draw_narrow();
 }
 
 // The title, the count and the marked card's text from the top, then the two rows of cards, each card over the one

@@ -178,7 +178,7 @@ void objInventoryMenu::on_draw() {
 // At their own size the three columns stand 72 apart and the text under them wraps to the picture; all of it keeps
 // above the touch pad and buttons.
 void objInventoryMenu::on_draw_gui_end() {
-  if (!narrow_picture()) return;
+  if (!screen_letters_on_gui()) return;
   const Surface& gui = screen().gui_layer;
   const double top = -SafeAreaLayout::height / 2;
   draw_letters(

@@ -23,6 +23,9 @@ inline constexpr double touch_lowest_letters = 150;
 // GUI layer is, so only its left and right move.
 // It is so only while no shutter or blackout lies over the frame, which the letters would otherwise cover.
 bool view_shown_shrunk();
+// A screen of play laid out for the safe area in a picture narrower than it: the layout's art is shrunk with it and
+// its letters are drawn at their own size on the GUI layer, while no shutter or blackout lies over the frame.
+bool screen_letters_on_gui();
 // Such a screen in a room of its own stands in front of the presenter, so that what it draws on the GUI layer comes
 // after the black bars.
 inline constexpr double letters_depth = -1;

@@ -291,7 +291,7 @@ constexpr double narrow_list_y = touch_keys_bottom + 12;
 }  // namespace
 
 void objSalesMenu::on_draw_gui_end() {
-  if (!narrow_picture() || name_list.empty()) return;
+  if (!screen_letters_on_gui() || name_list.empty()) return;
   nes_colors();
   const Surface& gui = screen().gui_layer;
   const double left = std::floor((gui.width - narrow_width) / 2);
