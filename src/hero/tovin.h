@@ -17,6 +17,7 @@ class objTovin : public parPlayer {
   void on_end_step() override;
   void on_draw() override;
   void on_animation_end() override;
+  void on_key_press(int key) override;
 
   void touch_enemy(parEnemy& enemy);
   void touch_hazard(parHazard& hazard);
