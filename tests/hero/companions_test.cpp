@@ -77,8 +77,10 @@ TEST(DebugFlightKeyTest, F1StartsTheFlightOnlyInDebugMode) {
     Driver driver(GameSettings{.debug = debug}, out);
     driver.run_line("game normal");
     driver.run_line("box 20 12 100 144");
-    driver.game().frame({static_cast<int>(input::Key::f1)});
     World& world = driver.game().world();
+    // The arrival's blackout holds the world still for a moment.
+    ASSERT_TRUE(driver.run_until([&] { return world.exists(objTovin::info()); }, 120));
+    driver.game().frame({static_cast<int>(input::Key::f1)});
     EXPECT_EQ(world.exists(objPortableTovin::info()), debug);
     EXPECT_EQ(world.exists(objTovin::info()), !debug);
   }
