@@ -46,7 +46,9 @@ constexpr std::array areas{
     Area{"Toy Room", 1,
          "ToyRoomTest.FromTheBridgesHallOverTheBlockHeapIntoTheWestTower:"
          "ToyRoomTest.FromTheSaveAlcoveUpTheEastTowerIntoTheReflectionChamber:"
-         "ToyRoomTest.TheDashStoneInTheWreckAndTheShaftDownToTheDungeonsHall"},
+         "ToyRoomTest.TheDashStoneInTheWreckAndTheShaftDownToTheDungeonsHall",
+         "climbing the west tower's courses he misses a hop and is left below its wall under the Killer Toy doll's "
+         "fire"},
     Area{"Dungeon", 2,
          "DunTest.TheLegionsCellShutsItsGatesWhenTheMassWakesAndItsKeepersWaitForTheChargedWhip:"
          "DunTest.TheWardensPanelHoldsAgainstTheHallAndFallsToTheWhipFromTheOffice"},

@@ -65,13 +65,13 @@ class CastleWalk {
   }
   bool dead() { return global.hp <= 0 || hero().type().name == "objTovinDie"; }
 
-  // What a new player does about what lies ahead: he whips a candle or a loose stone in front of him within reach,
-  // jumps a shot coming low and ducks one coming high, and fights the enemies as the fight's policy says: a lash
+  // What a new player does about what lies ahead: he whips a loose stone in front of him within reach, jumps a shot
+  // coming low and ducks one coming high, and fights the enemies as the fight's policy says: a lash
   // timed to meet them, a duck, a wait for a charger or a step back from one dropping on him. "leap" asks for a
   // whole jump ahead; empty when nothing asks for an answer and he walks on.
   std::string answer(int dir) {
     parPlayer& him = hero();
-    // After each lash at a candle or a stone he walks on a moment before the next; and one press a lash, the frame
+    // After each lash at a stone he walks on a moment before the next; and one press a lash, the frame
     // after it he lets go of the button.
     constexpr int between_lashes = 10;
     rest_ = him.attacking ? between_lashes : std::max(0, rest_ - 1);
@@ -99,9 +99,10 @@ class CastleWalk {
         trial_fight::answer_foes(world(), him, dir, on_ground(), ground_ahead(-dir), swing);
     if (fight.lash) whipped_ = true;
     if (!fight.verbs.empty()) return fight.verbs;
-    // Candles and stones he lashes from the ground, where a swing costs him no steering.
+    // A loose stone in the way he lashes from the ground, where a swing costs him no steering; the candles he leaves
+    // be, so that the way is walked as it is without a fight.
     if (!swing || rest_ > 0 || !on_ground()) return "";
-    const TypeRef struck[] = {parCandle::info(), types::objBlockNormal, types::objOneWay};
+    const TypeRef struck[] = {types::objBlockNormal, types::objOneWay};
     for (const TypeRef type : struck) {
       for (Instance* it : world().all(type)) {
         if (!it->visible && !it->type().is(parSolid::info())) continue;
