@@ -144,12 +144,12 @@ class Reader {
 };
 
 namespace reading {
-constexpr double margin = 2;               // pixels he leaves between himself and a shot, to be sure
 constexpr double clear_enough = 24;        // beyond this a shot is no concern
 constexpr double later_counts_less = 0.3;  // clearance a frame: what is near now counts most
 constexpr double sticks = 1.5;             // the plan already begun is kept on a near tie
 constexpr double most_turn = 0.4;          // the change of speed a frame he expects of a shot, at most
 constexpr double most_leap = 24;           // a move in one frame beyond this is a thing come out of nowhere
+constexpr double margin = 2;               // pixels he leaves between himself and a shot, to be sure
 constexpr double dash_effort = 3;
 constexpr double homeward = 0.1;  // clearance given up for each pixel nearer home
 }  // namespace reading
@@ -767,8 +767,7 @@ void owned_by_the_creature() {
 // rubble they shake down, its fire and its bottles and their waves. He reads them all as they come and knows its
 // poses: gathered in the hop before a charge it will run at him once its glare is done, until a wall stops it; its
 // fist drawn back lunges some sixty pixels; a leap comes down where it drifts. Every hit of the fight counts. In the
-// castle's yard and in boss rush's garden hall, each entered by its door; he keeps out from under the overhangs
-// by their walls, where he could not jump.
+// castle's yard and in boss rush's garden hall, each entered by its door.
 void DodgeTest::live_through_the_creature(bool fierce) {
   using Creature = objBossFrankie;
   // He keeps out from under the overhangs by the walls, where he could not jump.
@@ -780,6 +779,7 @@ void DodgeTest::live_through_the_creature(bool fierce) {
       SCOPED_TRACE(testing::Message() << room << ", seed " << seed);
       Ref<Creature> creature = begin<Creature>(room, objSpawnerFrankie::info(), seed, owned_by_the_creature, 48, 192);
       ASSERT_TRUE(creature);
+      // He dodges; he never counts on his lash to stop anything here.
       Reader reader(floor, false, thunder_lashes);
       // A train of waves takes the whole of his double jump to clear.
       reader.look_ahead(80);
@@ -838,7 +838,7 @@ void DodgeTest::live_through_the_creature(bool fierce) {
                                      objBossFrankieDebris::info(), objBossFrankieFlame::info(), Creature::info()});
         std::string move = reader.move(hero(), threats, home, 0);
         // Its charge he meets as he has learnt to: once it has gathered itself and glares at him, he leaps twice,
-        // straight up, timed so that his feet are above its head as it comes, and crosses over it only while they are.
+        // timed so that his feet are above its head as it comes, and crosses over it only while they are.
         const double apart = hero().x - creature->x;
         const bool at_him = (apart > 0) == (creature->image_xscale > 0);
         // Caught in the air by it, he lets go and takes his second jump at once.
@@ -879,8 +879,9 @@ void DodgeTest::live_through_the_creature(bool fierce) {
 TEST_F(DodgeTest, DISABLED_TheCreaturesFirstPhaseIsReadAndDodged) { live_through_the_creature(false); }
 
 // Its waves come four times as thick, its fire pours twice as long and its rubble falls twice as long. Not yet
-// clean: two to four hits in each room and seed, most where its charge follows a bottle and he comes down from
-// one in the train of waves, the rest from the charge itself and from rubble that still falls during it.
+// clean: two to four hits in each room and seed over three laps; most often where its charge follows a bottle and
+// he comes down in the train of waves as it runs at him, then from the charge itself, from rubble that still falls
+// during it, and now and then from its body as it paces or from its fire.
 TEST_F(DodgeTest, DISABLED_TheCreaturesSecondPhaseIsReadAndDodged) { live_through_the_creature(true); }
 
 // The spray is aimed at him, a little astray, a gob every sixth of a second from the god's chest: he keeps his
@@ -889,7 +890,8 @@ TEST_F(DodgeTest, DISABLED_TheCreaturesSecondPhaseIsReadAndDodged) { live_throug
 // where it rose and sprays and rests by turns; every hit of those rests and sprays counts, its body's too. In the
 // castle's chamber, where he keeps to the sunken floor between its steps, and in boss rush's chapel, each entered by
 // its door. Not yet clean: in three of the six rooms and seeds he is still caught once or twice in some 1,400
-// frames, mostly as he comes down from a jump over a low gob.
+// frames, each time by a gob that comes in low, at his feet: as he leaves the floor a moment too late, or as he
+// stands or crouches.
 TEST_F(DodgeTest, DISABLED_CthulhusGreenSprayIsReadAndSteppedOrLashedClear) {
   struct Room {
     const char* name;
