@@ -1,13 +1,11 @@
 // The fights' attacks can be dodged with what a hero has when he meets it: a scripted hero with the upgrades of his way
 // there, pressing the real buttons, lives through each attack untouched, in the arena, many times over. For the
 // early fights he follows a rule of his own for each attack; from Cthulhu on he reads the screen as a player does
-// and plans his moves from what he sees. Outside the attack under test the fight cannot touch him, so each test
-// measures that attack alone.
+// and plans his moves from what he sees. Where a test counts only a window round the attack it measures, the rest
+// of the fight may still knock him about uncounted; against the Reaper and Morvath's ghost every hit counts.
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -91,8 +89,8 @@ class Reader {
   // fight; until he is told otherwise he keeps out of it.
   void expect(Box where, int from) { expected_.push_back({where, from}); }
   // Something he cannot see yet but knows is coming, and the way it will go: its box in each frame from the next on,
-  // empty until it comes. Until he is told otherwise he keeps out of its way.
-  void expect(std::vector<Box> path) { expected_paths_.push_back(std::move(path)); }
+  // empty until it comes, and whether a lash ends it. Until he is told otherwise he keeps out of its way.
+  void expect(std::vector<Box> path, bool breakable) { expected_paths_.push_back({std::move(path), breakable}); }
   void foresee(TypeRef kind, Foresight how) { foresight_[&*kind] = std::move(how); }
   // Where each of that kind goes for, as he has it now.
   void pursued(TypeRef kind, Pursuit how, std::function<Vec(const parEnemy&)> goal) {
@@ -102,7 +100,6 @@ class Reader {
   void look_ahead(int frames) { horizon_ = frames; }
   // Whether he weighs longer walks as well, on and back.
   void walk_further(bool yes) { extra_plans_ = yes; }
-  double last_best = 0;
 
  private:
   struct Input {
@@ -156,7 +153,7 @@ class Reader {
     int from;
   };
   std::vector<Expected> expected_;
-  std::vector<std::vector<Box>> expected_paths_;
+  std::vector<std::pair<std::vector<Box>, bool>> expected_paths_;
   std::map<std::uint64_t, Track> tracks_;
   Plan last_;
   int last_age_ = -1;
@@ -165,11 +162,9 @@ class Reader {
   int lash_age_ = -1;
   int lash_aim_ = FORWARD;
   int lash_facing_ = 1;
-  double start_x_ = 0;
-  double floor_y_ = 0;  // what he stands on, mostly the arena's floor  // where he stands now, which may lie a little
-                        // beyond the arena's bounds
+  double start_x_ = 0;  // where he stands now, which may lie a little beyond the arena's bounds
+  double floor_y_ = 0;  // what he stands on, mostly the arena's floor
 };
-
 
 void Reader::step(Body& b, const Input& in) const {
   const bool pressed = in.jump && !b.jump_held;
@@ -422,9 +417,9 @@ std::string Reader::move(const parPlayer& him, const std::vector<const parEnemy*
     seen.push_back(std::move(it));
   }
   expected_.clear();
-  for (std::vector<Box>& path : expected_paths_) {
+  for (auto& [path, breakable] : expected_paths_) {
     path.resize(static_cast<std::size_t>(horizon_));
-    seen.push_back({std::move(path), true});
+    seen.push_back({std::move(path), breakable});
   }
   expected_paths_.clear();
   tracks_ = std::move(tracks);
@@ -462,7 +457,6 @@ std::string Reader::move(const parPlayer& him, const std::vector<const parEnemy*
       chosen = one;
     }
   }
-  last_best = best;
   if (last_age_ >= 0 && chosen == all.size() - 1) {
     ++last_age_;
   } else {
@@ -530,25 +524,8 @@ class DodgeTest : public ArenaTest {
   // One frame: under the attack he plays fair and any hurt counts; outside it a hurt is not counted, and the fight's
   // other blows still knock him about.
   void frame(bool under_attack, const std::string& move) {
-    const int before = hurts;
-    char line[200];
-    std::snprintf(line, sizeof line, "  %.1f,%.1f sp %.2f,%.2f '%s' %s", hero().x, hero().y, hero().xspeed,
-                  hero().yspeed, move.c_str(), note.c_str());
-    recent.push_back(line);
-    if (recent.size() > 25) recent.erase(recent.begin());
     play_exposed(under_attack, move, 1);
     if (under_attack) ++frames_under_attack;
-    if (hurts > before && std::getenv("DODGE_LOG")) {
-      for (const std::string& l : recent) std::fprintf(stderr, "%s\n", l.c_str());
-      std::fprintf(stderr, "HIT f%d hero %.1f,%.1f sp %.2f,%.2f move '%s'\n", frames_under_attack, hero().x, hero().y,
-                   hero().xspeed, hero().yspeed, move.c_str());
-      for (const Instance* one : world().all(parEnemy::info())) {
-        const auto& e = static_cast<const parEnemy&>(*one);
-        if (std::hypot(e.x - hero().x, e.y - hero().y) < 90)
-          std::fprintf(stderr, "   %s %.1f,%.1f sp %.2f,%.2f AI %d c %d\n", std::string(e.type().name).c_str(), e.x, e.y,
-                       e.xspeed, e.yspeed, e.AI, e.counter);
-      }
-    }
   }
   // Up twice and held up there, dashing to and fro, for as long as he is asked.
   std::string hover() {
@@ -595,7 +572,7 @@ class DodgeTest : public ArenaTest {
         const int y = static_cast<int>(std::round(reaper.y + way.y * (t - made)));
         path.push_back({x - 3, y - 3, x + 2, y + 2});
       }
-      reader.expect(std::move(path));
+      reader.expect(std::move(path), true);
     }
   }
   void meet_the_reaper(objBossDeath::State state, int least_each);
@@ -622,13 +599,7 @@ class DodgeTest : public ArenaTest {
   // Whether one of those shots is within reach of hurting him.
   bool exposed_to(TypeRef shots, double within = 48) const;
   // The seeds a dodge is tried with: one where time is dear.
-  static std::vector<int> seeds() {
-    if (const char* base = std::getenv("SEEDBASE")) {
-      const int b = std::atoi(base);
-      return {b, b + 1, b + 2};
-    }
-    return short_run() ? std::vector<int>{1} : std::vector<int>{1, 2, 3};
-  }
+  static std::vector<int> seeds() { return short_run() ? std::vector<int>{1} : std::vector<int>{1, 2, 3}; }
   // What a hero has met by Cthulhu: every upgrade of the way there, the Thunder Whip in his hand.
   static void owned_by_cthulhu() {
     global.whip_aim = global.slide = global.morningstar = global.walljump = global.ground_pound = true;
@@ -660,8 +631,6 @@ class DodgeTest : public ArenaTest {
   bool hover_jump = false;
   bool pressed = false;
   int frames_under_attack = 0;
-  std::vector<std::string> recent;
-  std::string note;
 };
 
 // The swoop comes down a slope of two in three toward him. Where it would pass over his head he stands still; where
@@ -947,7 +916,9 @@ void DodgeTest::meet_the_reaper(objBossDeath::State state, int least_each) {
                 steer(him.at.x, him.goal.x, him.speed.x);
                 steer(him.at.y, him.goal.y, him.speed.y);
               },
-              [&](const parEnemy& him) { return swooping_for < 0 ? Vec{him.x, 32} : aimed_at; });
+              [&](const parEnemy& him) {
+                return swooping_for < 0 ? Vec{him.x, 32} : aimed_at;
+              });
           const int least = short_run() ? 1 : least_each / (fierce ? 2 : 1);
           int attacks = 0;
           bool was = false;
@@ -965,13 +936,8 @@ void DodgeTest::meet_the_reaper(objBossDeath::State state, int least_each) {
             // Against the swoop he keeps to the middle of the hall, room to slip it either way; against the swirl,
             // well away from the Reaper, where the sickles fly farther apart, but not into a corner.
             const double middle = (left + right) / 2;
-            const double home =
-                state == objBossDeath::SWOOP ? middle : (reaper->x < middle ? right - 80 : left + 80);
-            const std::string said =
-                reader.move(hero(), all_of({objBossDeathSickle::info(), objBossDeath::info()}), home, 3);
-            note = " #" + std::to_string(static_cast<int>(reader.last_best)) + " R" +
-                   std::to_string(static_cast<int>(reaper->x)) + "," + std::to_string(static_cast<int>(reaper->y));
-            frame(true, said);
+            const double home = state == objBossDeath::SWOOP ? middle : (reaper->x < middle ? right - 80 : left + 80);
+            frame(true, reader.move(hero(), all_of({objBossDeathSickle::info(), objBossDeath::info()}), home, 3));
           }
           EXPECT_GE(attacks, least);
           EXPECT_EQ(hurts, 0) << "over " << frames_under_attack << " frames";
@@ -986,8 +952,8 @@ void DodgeTest::meet_the_reaper(objBossDeath::State state, int least_each) {
 TEST_F(DodgeTest, TheReapersSwoopIsReadAndSlipped) { meet_the_reaper(objBossDeath::SWOOP, 10); }
 
 // His swirl of sickles, one full turn of them in the first phase and two in the second, he must slip or lash through.
-// Not yet clean: in about five cases of twelve he is caught once, the sweep of sickles crossing the floor where he
-// stands before he can clear it.
+// Not yet clean: in five cases of twelve he is caught once, the sweep of sickles crossing the floor where he stands
+// before he can clear it; standing still, no place on the floor is clear of all forty of them.
 TEST_F(DodgeTest, DISABLED_TheReapersSwirlIsReadAndSlipped) { meet_the_reaper(objBossDeath::SWIRL, 6); }
 
 // Morvath in the throne room, every kind of volley in both phases, his comings and goings with it. Each time he
@@ -1019,19 +985,17 @@ void DodgeTest::meet_the_lord(std::initializer_list<int> kinds) {
                      ball.yspeed > 0 ? std::min(down, std::max(0.0, lowest - ball.y)) : down};
         });
         // The purple ones hunt him, turning toward him as they come, no faster than three pixels a frame.
-        reader.foresee(objBossMorvath_Purple::info(), [this](const parEnemy& ball, int frames) {
-          Vec at{ball.x, ball.y};
-          Vec speed{ball.xspeed, ball.yspeed};
-          for (int ahead = 0; ahead < frames; ++ahead) {
-            at.x += speed.x;
-            at.y += speed.y;
-            const double across = hero().x > at.x ? 1 : -1;
-            const double down = hero().y > at.y ? 1 : -1;
-            if (speed.x * across < 3) speed.x += 0.1 * across;
-            if (speed.y * down < 3) speed.y += 0.1 * down;
-          }
-          return Vec{at.x - ball.x, at.y - ball.y};
-        });
+        reader.pursued(
+            objBossMorvath_Purple::info(),
+            [](Reader::Chase& ball, int, Vec him) {
+              const double across = him.x > ball.at.x ? 1 : -1;
+              ball.at.x += ball.speed.x;
+              ball.at.y += ball.speed.y;
+              const double down = him.y > ball.at.y ? 1 : -1;
+              if (ball.speed.x * across < 3) ball.speed.x += 0.1 * across;
+              if (ball.speed.y * down < 3) ball.speed.y += 0.1 * down;
+            },
+            [](const parEnemy&) { return Vec{}; });
         int volleys = 0;
         int away_for = 0;
         bool measuring = false;
@@ -1041,8 +1005,9 @@ void DodgeTest::meet_the_lord(std::initializer_list<int> kinds) {
             lord->choice = kind;
             lord->fireball = Lord::kind(kind);
           }
-          // The walk in leaves him under the lord's first volley, so the count begins as the lord first vanishes.
-          if (lord->AI == Lord::VANISHED || std::getenv("ALL")) measuring = true;
+          // The walk in leaves him under the lord's first volley, where no player need stand, so the count begins as
+          // the lord first vanishes and runs on from there through everything the fight sends.
+          if (lord->AI == Lord::VANISHED) measuring = true;
           if (measuring && lord->AI == Lord::FADE && lord->counter == 1) ++volleys;
           // He knows the beat: so long after the lord has faded he stands on the floor again, somewhere.
           away_for = lord->AI == Lord::VANISHED ? away_for + 1 : 0;
@@ -1085,15 +1050,16 @@ void DodgeTest::meet_the_lord(std::initializer_list<int> kinds) {
 // volleys a phase, with the lord's comings and goings between them.
 TEST_F(DodgeTest, TheLordsYellowStreamIsLashedDownAsItComes) { meet_the_lord({Lord::YELLOW}); }
 
-// Not yet clean: the reader still takes a hit now and then from his other volleys, most often from the purple
-// ones, which gather while he is kept from the pocket or held up in the air.
+// Not yet clean: of six cases a kind, red and green still land in two, orange in one (eight hits at once), blue in
+// five and the hunting purple ones in five, up to six hits a case.
 TEST_F(DodgeTest, DISABLED_TheLordsOtherVolleysAreReadAndDodged) {
   meet_the_lord({Lord::RED, Lord::ORANGE, Lord::GREEN, Lord::BLUE, Lord::PURPLE});
 }
 
 // His ghost, its whole round in both phases: the rests and hops, the quakes' thunder along the floor, the bouncing
 // fire, the ice that hangs and then flies, the slime it rains from the air. Whatever it can reach him with counts.
-// Not yet clean: he is still caught a few times a round, mostly by the ghost's own leap while he is in the air.
+// Not yet clean: in five cases of six he is still caught one to four times, mostly by the ghost's own leap while he is
+// in the air.
 TEST_F(DodgeTest, DISABLED_EveryAttackOfMorvathsGhostIsReadAndDodged) {
   const int laps = short_run() ? 1 : 2;
   for (const int seed : seeds()) {
