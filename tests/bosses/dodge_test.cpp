@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bosses/arena.h"
+#include "bosses/creature.h"
 #include "bosses/cthulhu.h"
 #include "bosses/medusa.h"
 #include "bosses/morvath.h"
@@ -100,6 +101,8 @@ class Reader {
   void look_ahead(int frames) { horizon_ = frames; }
   // Whether he weighs longer walks as well, on and back.
   void walk_further(bool yes) { extra_plans_ = yes; }
+  // He also weighs waiting a moment before he jumps, once or twice: for what must be jumped at the right time.
+  void wait_to_jump() { patient_ = true; }
 
  private:
   struct Input {
@@ -146,6 +149,7 @@ class Reader {
   Lashes lashes_;
   int horizon_ = reading::horizon;
   bool extra_plans_ = false;
+  bool patient_ = false;
   std::map<const TypeInfo*, Foresight> foresight_;
   std::map<const TypeInfo*, std::pair<Pursuit, std::function<Vec(const parEnemy&)>>> pursuits_;
   struct Expected {
@@ -328,6 +332,10 @@ std::vector<Reader::Plan> Reader::plans() const {
     for (const int again : {10, 22}) {
       all.push_back({[dir, again](int t) { return Input{.dir = dir, .jump = t < again - 1 || t >= again}; }, 1.5});
     }
+    for (const int wait : patient_ ? std::vector<int>{6, 12, 18, 24} : std::vector<int>{}) {
+      all.push_back({[dir, wait](int t) { return Input{.dir = dir, .jump = t >= wait && t < wait + 26}; }, 1});
+      all.push_back({[dir, wait](int t) { return Input{.dir = dir, .jump = t >= wait && t != wait + 21}; }, 1.5});
+    }
     if (dash_ && dir != 0) {
       // A dash is his for half a second once begun, whatever comes: he keeps it for need.
       all.push_back({[dir](int) { return Input{.dir = dir, .dash = true}; }, dash_effort});
@@ -500,23 +508,20 @@ class DodgeTest : public ArenaTest {
  protected:
   // The fight begun in its arena; again after a first time, the room entered afresh and the fight asleep again.
   template <class BossType>
-  Ref<BossType> fight(const std::string& room, TypeRef spawner) {
-    if (world().exists(parPlayer::info())) {
-      run("hold");
-      run("room " + room + " 24 176");
-      step(5);
-    } else {
-      enter(room);
-    }
+  Ref<BossType> fight(const std::string& room, TypeRef spawner, int x = 24, int y = 176) {
+    run("hold");
+    if (!world().exists(parPlayer::info())) run("game normal");
+    run("room " + room + " " + std::to_string(x) + " " + std::to_string(y));
+    step(5);
     walk_in(spawner);
     until([&] { return exists(BossType::info()); }, 200);
     return world().first<BossType>();
   }
   // The fight begun afresh with the dice thrown anew, his tally cleared and his arms those of that point.
   template <class BossType>
-  Ref<BossType> begin(const std::string& room, TypeRef spawner, int seed, void (*arm)()) {
+  Ref<BossType> begin(const std::string& room, TypeRef spawner, int seed, void (*arm)(), int x = 24, int y = 176) {
     hurts = frames_under_attack = 0;
-    Ref<BossType> boss = fight<BossType>(room, spawner);
+    Ref<BossType> boss = fight<BossType>(room, spawner, x, y);
     rng::seed(seed);
     arm();
     return boss;
@@ -578,6 +583,8 @@ class DodgeTest : public ArenaTest {
   void meet_the_reaper(objBossDeath::State state, int least_each);
   // Morvath in his throne room, volley after volley of those kinds, in both phases and with several seeds.
   void meet_the_lord(std::initializer_list<int> kinds);
+  // The Creature's whole round in one of its phases.
+  void live_through_the_creature(bool fierce);
   // Facing that one, the whip cracked at it again as soon as the last lash is done; what comes at his middle or lower
   // he meets crouched, the lash lowered with him.
   std::string lash_at(const GameObject& that) {
@@ -818,29 +825,177 @@ TEST_F(DodgeTest, TheReapersScytheIsLashedAway) {
   }
 }
 
+// What a hero has met by the Creature: the Dynamic Strike, the Breezey Slide, the Morning Star, the Gripping Claws,
+// the Bridge Snapper, the Leap Stone and the Flame Whip in his hand.
+void owned_by_the_creature() {
+  global.whip_aim = global.slide = global.morningstar = global.walljump = true;
+  global.ground_pound = global.flame_whip = global.dubble_jump = true;
+  global.current_whip = whip_flame;
+}
+
+// The Creature's whole round in a phase, every attack in it: its rests, punches, pacing, charges, pounds and the
+// rubble they shake down, its fire and its bottles and their waves. He reads them all as they come and knows its
+// poses: gathered in the hop before a charge it will run at him once its glare is done, until a wall stops it; its
+// fist drawn back lunges some sixty pixels; a leap comes down where it drifts. Every hit of the fight counts. In the
+// castle's yard and in boss rush's garden hall, each entered by its door.
+void DodgeTest::live_through_the_creature(bool fierce) {
+  using Creature = objBossFrankie;
+  // He keeps out from under the overhangs by the walls, where he could not jump.
+  const Reader::Arena floor{192, 54, 346};
+  const char* rooms[] = {"couCreaturesQuarters", "bosFrankie"};
+  const int laps = short_run() ? 1 : 3;
+  for (const char* room : rooms) {
+    for (const int seed : seeds()) {
+      SCOPED_TRACE(testing::Message() << room << ", seed " << seed);
+      Ref<Creature> creature = begin<Creature>(room, objSpawnerFrankie::info(), seed, owned_by_the_creature, 48, 192);
+      ASSERT_TRUE(creature);
+      // He dodges; he never counts on his lash to stop anything here.
+      Reader reader(floor, false, thunder_lashes);
+      // A train of waves takes the whole of his double jump to clear.
+      constexpr int ahead = 80;
+      reader.look_ahead(ahead);
+      reader.wait_to_jump();
+      // Where it stands once a wall stops it.
+      const double wall_left = 64;
+      const double wall_right = world().room_width() - 64;
+      reader.foresee(Creature::info(), [&](const parEnemy& body, int frames) {
+        const auto& it = static_cast<const Creature&>(body);
+        const double way = it.image_xscale < 0 ? -1 : 1;
+        double across = 0;
+        if (it.AI == Creature::CHARGE) {
+          const int from = std::max(0, 61 - it.counter);
+          across = 2 * way * std::max(0, frames - from);
+        } else if (it.AI == Creature::PUNCH && it.counter < 30) {
+          const int lunge = std::max(0, frames - (30 - it.counter));
+          across = way * 60 * (1 - std::pow(0.9, lunge));
+        } else {
+          const double ys = it.yspeed + (it.on_ground() ? 0 : 0.1 * frames / 2.0);
+          return Vec{it.xspeed * frames, it.on_ground() ? 0 : std::min(ys * frames, 176 - it.y)};
+        }
+        return Vec{std::clamp(it.x + across, wall_left, wall_right) - it.x, 0};
+      });
+      std::set<int> states;
+      std::map<std::uint64_t, int> bursts;  // the frame each broken bottle was seen to burst
+      int leap = 0;                         // frames into a leap over its charge
+      int released = 0;                     // the frame of it on which he let go of the jump, to press it again
+      int over = 0;                         // its way across
+      // How far off a charge will be once a double leap begun now has his feet above its head: 32 frames on, of
+      // which those after its glare run it at him at 2 px a frame.
+      const auto up_in_time = [](double apart, int counter) {
+        constexpr int up_after = 32;
+        return apart - 2 * std::max(0, up_after - std::max(0, 61 - counter));
+      };
+      int lap = 0;
+      for (int frames = 0; frames < 40000 && lap <= laps && creature; ++frames) {
+        creature->hp = fierce ? creature->hp_phase1 - 1 : creature->hp_phase1;
+        // Where a bottle broke, waves come out both ways for a second: so many frames apart, the pace of the phase.
+        const int every = fierce ? 8 : 32;
+        for (const Instance* burst : world().all(objBossFrankieShockwaveSpawner::info())) {
+          const int age = frames - bursts.try_emplace(burst->serial(), frames).first->second;
+          const int x = static_cast<int>(std::round(burst->x));
+          for (int out = every; out <= 64; out += every) {
+            if (out <= age) continue;
+            for (const int way : {-1, 1}) {
+              std::vector<Box> path;
+              for (int t = 1; t <= ahead; ++t) {
+                const int from = out - age;
+                path.push_back(t >= from ? Box{x - 5, 197, x + 4, 207}.moved(2 * way * (t - from), 0) : Box{});
+              }
+              reader.expect(std::move(path), false);
+            }
+          }
+        }
+        if (creature->ai_step == 0 && creature->counter == 1) ++lap;
+        states.insert(creature->AI);
+        // Where it will not be: away from it, and behind it once it runs.
+        double home = creature->x < 200 ? floor.right - 20 : floor.left + 20;
+        if (creature->AI == Creature::CHARGE && creature->counter > 40)
+          home = creature->image_xscale > 0 ? floor.left + 20 : floor.right - 20;
+        const auto threats = all_of({objBossFrankieShockwave::info(), objBossFrankieBottle::info(),
+                                     objBossFrankieDebris::info(), objBossFrankieFlame::info(), Creature::info()});
+        std::string move = reader.move(hero(), threats, home, 0);
+        // Its charge he meets as he has learnt to: once it has gathered itself and glares at him, he leaps twice,
+        // timed so that his feet are above its head as it comes, and crosses over it only while they are.
+        const double apart = hero().x - creature->x;
+        const bool at_him = (apart > 0) == (creature->image_xscale > 0);
+        // Caught in the air by it, he lets go and takes his second jump at once.
+        const bool can_rise = hero().on_ground() || !hero().dubble_jumped;
+        if (leap == 0 && creature->AI == Creature::CHARGE && creature->counter >= 29 && at_him && can_rise &&
+            up_in_time(std::fabs(apart), creature->counter) <= 30) {
+          leap = 1;
+          released = hero().on_ground() ? 0 : 1;
+          over = apart > 0 ? -1 : 1;
+        }
+        if (leap > 0) {
+          constexpr double head = 40;  // its head above its y
+          constexpr double feet = 15;  // his feet below his y
+          if (released == 0 && leap > 4 && hero().yspeed >= 0) released = leap;
+          move = leap == released ? "" : "jump";
+          // He backs off as he rises, where there is room behind him, and crosses once he is over its head.
+          const bool above = hero().y + feet < creature->y - head - 2;
+          const double behind = over > 0 ? hero().x - floor.left : floor.right - hero().x;
+          const bool crossed = (hero().x - creature->x) * over > 0;
+          if (crossed || (released != 0 && leap > released && above)) {
+            move += over > 0 ? " right" : " left";
+          } else if (!above && behind > 12) {
+            move += over > 0 ? " left" : " right";
+          }
+          ++leap;
+          if (hero().on_ground() && leap > 5) leap = 0;
+        }
+        frame(true, move);
+      }
+      EXPECT_GT(lap, laps);
+      EXPECT_EQ(states.size(), 7U);
+      EXPECT_EQ(hurts, 0) << "over " << frames_under_attack << " frames";
+    }
+  }
+}
+
+// Not yet clean: in boss rush's hall he still lands on a wave by the left wall once in each of two seeds.
+TEST_F(DodgeTest, DISABLED_TheCreaturesFirstPhaseIsReadAndDodged) { live_through_the_creature(false); }
+
+// Its waves come four times as thick, its fire pours twice as long and its rubble falls twice as long. Not yet
+// clean: two to four hits in each room and seed, most where its charge follows a bottle and he comes down from
+// one in the train of waves, the rest from the charge itself and from rubble that still falls during it.
+TEST_F(DodgeTest, DISABLED_TheCreaturesSecondPhaseIsReadAndDodged) { live_through_the_creature(true); }
+
 // The spray is aimed at him, a little astray, a gob every sixth of a second from the god's chest: he keeps his
 // distance and reads each gob as it flies, stepping, ducking or jumping clear of those that would reach him and
-// lashing those he cannot. Between sprays the script is sent back to the rest before one. Not yet clean: in one
-// seed of three he is still caught about once in five hundred frames of spray.
+// lashing those he cannot. Between sprays the script is sent back to the rest before one, so that the god stands
+// where it rose and sprays and rests by turns; every hit of those rests and sprays counts, its body's too. In the
+// castle's chamber, where he keeps to the sunken floor between its steps, and in boss rush's chapel, each entered by
+// its door. Not yet clean: in three of the six rooms and seeds he is still caught once or twice in some 1,400
+// frames, mostly as he comes down from a jump over a low gob.
 TEST_F(DodgeTest, DISABLED_CthulhusGreenSprayIsReadAndSteppedOrLashedClear) {
+  struct Room {
+    const char* name;
+    Reader::Arena floor;
+  };
+  const Room rooms[] = {{"catCthuluChamber", {192, 102, 298}}, {"bosCthulhu", {192, 70, 346}}};
   const int least = short_run() ? 2 : 8;
-  for (const int seed : seeds()) {
-    SCOPED_TRACE(seed);
-    Ref<God> god = begin<God>("tstArenaCthulhu", objSpawnerCthulu::info(), seed, owned_by_cthulhu);
-    ASSERT_TRUE(god);
-    Reader reader({192, 69, 330}, false, thunder_lashes);
-    int sprays = 0;
-    for (int frames = 0; frames < 40000 && sprays < least && god; ++frames) {
-      god->hp = god->hp_phase1;
-      if (god->AI == God::GREEN && god->counter == 1) ++sprays;
-      if (god->ai_step != 7 && god->ai_step != 8) next_step(*god, 7);
-      const bool spraying = god->AI == God::GREEN || exists(objBossCthulu_Green::info());
-      const double home = std::clamp(god->x < 200 ? god->x + 130 : god->x - 130, 120.0, 280.0);
-      frame(spraying, reader.move(hero(), all_of({objBossCthulu_Green::info(), God::info()}), home, 3));
+  for (const Room& room : rooms) {
+    for (const int seed : seeds()) {
+      SCOPED_TRACE(testing::Message() << room.name << ", seed " << seed);
+      Ref<God> god = begin<God>(room.name, objSpawnerCthulu::info(), seed, owned_by_cthulhu, 48, 112);
+      ASSERT_TRUE(god);
+      Reader reader(room.floor, false, thunder_lashes);
+      int sprays = 0;
+      for (int frames = 0; frames < 40000 && sprays < least && god; ++frames) {
+        god->hp = god->hp_phase1;
+        if (god->AI == God::GREEN && god->counter == 1) ++sprays;
+        if (god->ai_step != 7 && god->ai_step != 8) next_step(*god, 7);
+        // Home is some way off the god, with room left behind him to step back into.
+        constexpr double keep = 140;
+        const double home =
+            std::clamp(god->x < (room.floor.left + room.floor.right) / 2 ? god->x + keep : god->x - keep,
+                       room.floor.left + 24, room.floor.right - 24);
+        const std::string move = reader.move(hero(), all_of({objBossCthulu_Green::info(), God::info()}), home, 3);
+        frame(true, move);
+      }
+      EXPECT_GE(sprays, least);
+      EXPECT_EQ(hurts, 0) << "over " << frames_under_attack << " frames";
     }
-    EXPECT_GE(sprays, least);
-    EXPECT_EQ(hurts, 0) << "over " << frames_under_attack << " frames of spray";
-    if (HasFailure()) return;
   }
 }
 
