@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "core/globals.h"
 #include "core/parents.h"
 #include "dev/script.h"
+#include "world/trial_moves.h"
 
 // A leg of the way: walk to x, then either jump toward the next leg or just go on. On the way he hops whatever
 // stops him, and, unless he means to drop, the edge of a ledge.
@@ -60,7 +62,11 @@ class CastleWalk {
     const int life = global.hp;
     driver_.run_line("hold " + verbs);
     driver_.step();
-    if (global.hp < life) ++hits;
+    if (global.hp < life) {
+      ++hits;
+      trial::tell("hit in " + room() + " at " + std::to_string(int(hero().x)) + ", " + std::to_string(int(hero().y)) +
+                  " by " + trial::what_hit(world(), hero()) + ", life " + std::to_string(global.hp));
+    }
   }
   bool dead() { return global.hp <= 0 || hero().type().name == "objTovinDie"; }
 
@@ -157,16 +163,27 @@ class CastleWalk {
     }
   }
 
-  // Walks the legs until the room changes or the last leg is reached; false when he got stuck.
+  // Walks the legs until the room changes or the last leg is reached; false when he got stuck. Hurtable and bound
+  // for a door, once he is hit or stuck he finds the way to it again from wherever he stands.
   bool walk(const std::vector<Leg>& legs) {
     const std::string start = room();
+    const std::optional<RouteGoal> door =
+        hurtable && bound_side_ != 0 ? trial::door_on(world(), bound_side_, bound_to_, hero().y) : std::nullopt;
+    const int hits_before = hits;
     for (std::size_t leg = 0; leg < legs.size(); ++leg) {
       double last_x = hero().x;
       int stalled = 0;
       for (int frames = 0; std::fabs(hero().x - legs[leg].x) > 3; ++frames) {
         if (room() != start) return true;
+        if (hurtable && dead()) return false;
+        if (door && (hits != hits_before || frames > 1800)) {
+          trial::find_way_again(*this, *door, bound_side_);
+          // As after leaving: the next room's blackout is let pass.
+          for (int still = 0; still < 60 && room() != start; ++still) frame("");
+          return room() != start;
+        }
         // Fights take their time.
-        if (frames > (hurtable ? 3600 : 1200) || (hurtable && dead())) return false;
+        if (frames > (hurtable ? 3600 : 1200)) return false;
         const int dir = legs[leg].x > hero().x ? 1 : -1;
         const std::string side = dir > 0 ? "right" : "left";
         if (hurtable) {
@@ -194,6 +211,26 @@ class CastleWalk {
     return true;
   }
 
+  // Ducks and slides toward the side, and keeps low until the slide has run out. Hurtable, he waits for a safe
+  // moment to set off, and a slide cut short by a hit he takes again from where it began.
+  void slide(int dir) {
+    const std::string side = dir > 0 ? "right" : "left";
+    const double from = hero().x;
+    constexpr int tries = 6;
+    for (int attempt = 0; attempt < tries; ++attempt) {
+      if (hurtable) trial::wait_for_safe(*this, dir);
+      const int hits_before = hits;
+      frame(side);
+      for (int frames = 0; frames < 4; ++frames) frame("down");
+      frame("down jump");
+      for (int frames = 0; frames < 60; ++frames) frame("down");
+      if (!hurtable || hits == hits_before || dead()) return;
+      trial::tell("the slide was cut short at " + std::to_string(int(hero().x)) + ": again from " +
+                  std::to_string(int(from)));
+      walk({{from}});
+    }
+  }
+
   // Walks on through the exit ahead until the next room has started.
   bool leave(int dir) {
     const std::string start = room();
@@ -215,9 +252,19 @@ class CastleWalk {
   // Shut in an arena: pressing on toward each side, jumping at every height, he stays in the room.
   bool shut_in() {
     const std::string start = room();
+    // The boss is awake: what it does to him here is for its own fight, so a hurtable walker comes out as he went in.
+    const int life = global.hp;
+    const int hits_before = hits;
+    const bool was_hurtable = hurtable;
+    hurtable = false;
     for (const int dir : {1, -1}) {
       const std::string side = dir > 0 ? "right" : "left";
       for (int frames = 0; frames < 300; ++frames) frame(frames % 20 < 12 ? side + " jump" : side);
+    }
+    hurtable = was_hurtable;
+    if (hurtable) {
+      global.hp = life;
+      hits = hits_before;
     }
     return room() == start;
   }
@@ -258,6 +305,13 @@ class CastleWalk {
     return !world().exists(spawner) && !world().exists(boss);
   }
 
+  // The door the walks to come are bound for, by its side and the room beyond it ("" for the one nearest his height);
+  // side 0 for none.
+  void bound_for(int side, const std::string& to = "") {
+    bound_side_ = side;
+    bound_to_ = to;
+  }
+
   // Off in the save room: the whip on a save point opens the warp menu.
   bool whip = true;
   // Hit as a player is, rather than kept unhurtable; and the hits he has taken so far.
@@ -265,6 +319,8 @@ class CastleWalk {
   int hits = 0;
 
  private:
+  int bound_side_ = 0;
+  std::string bound_to_;
   int trial_life_ = 0;
   int life_at_start_ = 0;
   bool whipped_ = false;
@@ -282,10 +338,14 @@ struct Stage {
 
 // Plays the stages in turn; each must begin in its room.
 inline void play_stages(CastleWalk& play, const std::vector<Stage>& stages) {
-  for (const Stage& stage : stages) {
+  for (std::size_t at = 0; at < stages.size(); ++at) {
+    const Stage& stage = stages[at];
     SCOPED_TRACE(stage.room);
     ASSERT_EQ(play.room(), stage.room);
-    ASSERT_TRUE(play.walk(stage.legs)) << "stuck at " << play.hero().x << ", " << play.hero().y;
+    play.bound_for(stage.out, at + 1 < stages.size() ? stages[at + 1].room : "");
+    const bool walked = play.walk(stage.legs);
+    play.bound_for(0);
+    ASSERT_TRUE(walked) << "stuck at " << play.hero().x << ", " << play.hero().y;
     // Knocked about, his last steps may already have carried him through the door.
     if (play.hurtable && play.room() != stage.room) continue;
     ASSERT_TRUE(play.leave(stage.out)) << "no way out from " << play.hero().x << ", " << play.hero().y;

@@ -1,0 +1,194 @@
+// How a hurtable walker gets back on his way: what hit him, whether a leap is safe to take now, and the way found
+// again from where a knock-back, a fall or a broken slide has left him.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assets/types.h"
+#include "core/parents.h"
+#include "dev/prove_search.h"
+#include "enemies/knights.h"
+#include "hero/tovin.h"
+#include "platform/runtime/world.h"
+#include "world/castle.h"
+
+namespace trial {
+
+// With GRAVEMOOR_TRIAL_LOG set, the walker tells each hit, fall and new try as it comes.
+inline bool telling() {
+  static const bool on = std::getenv("GRAVEMOOR_TRIAL_LOG") != nullptr;
+  return on;
+}
+inline void tell(const std::string& line) {
+  if (telling()) std::fprintf(stderr, "trial: %s\n", line.c_str());
+}
+
+// What touches him: the nearest enemy or hazard to his box, by its type.
+inline std::string what_hit(World& world, const parPlayer& him) {
+  const Box me = him.bounds();
+  std::string nearest = "nothing";
+  double best = 1e9;
+  for (const TypeRef kind : {parEnemy::info(), parHazard::info()}) {
+    for (const Instance* it : world.all(kind)) {
+      const Box box = it->bounds();
+      const double away = std::max({0, box.left - me.right, me.left - box.right}) +
+                          std::max({0, box.top - me.bottom, me.top - box.bottom});
+      if (away < best) {
+        best = away;
+        nearest = std::string(it->type().name);
+      }
+    }
+  }
+  return nearest;
+}
+
+// A door of the room he stands in, on the side given: the one into `to` when that is named, else the one nearest his
+// height. Empty when the side has none.
+inline std::optional<RouteGoal> door_on(World& world, int side, const std::string& to, double y) {
+  std::optional<RouteGoal> found;
+  double nearest = 1e9;
+  for (const Instance* it : world.all(objDoor::info())) {
+    const auto& door = static_cast<const objDoor&>(*it);
+    if ((door.x < world.room_width() / 2.0) != (side < 0)) continue;
+    const std::string beyond(door.troom.name());
+    const double away = to.empty() ? std::fabs(door.y - y) : beyond == to ? 0 : 1e6;
+    if (away >= nearest) continue;
+    nearest = away;
+    found = RouteGoal{beyond, {int(door.tx), int(door.ty)}, "", {}, {}};
+  }
+  return found;
+}
+
+// Whether it is a moment to set off on a leap or a run: no shot in flight coming at him, and nothing of an enemy's
+// close enough to touch him on the way.
+inline bool safe_to_go(World& world, const parPlayer& him) {
+  constexpr double shot_watch = 112;
+  constexpr double body_watch = 40;
+  for (const Instance* it : world.all(parEnemy::info())) {
+    if (!it->visible) continue;
+    const double dx = it->x - him.x;
+    const double dy = it->y - him.y;
+    if (dynamic_cast<const EnemyProjectile*>(it)) {
+      const double vx = it->x - it->xprevious;
+      const double vy = it->y - it->yprevious;
+      const bool moving = std::fabs(vx) + std::fabs(vy) > 0.05;
+      const bool closing = dx * vx + dy * vy < 0;
+      if (moving && closing && std::hypot(dx, dy) < shot_watch) return false;
+      // One in flight close by may yet turn on him.
+      if (moving ? std::hypot(dx, dy) < shot_watch / 2 : std::hypot(dx, dy) < body_watch / 2) return false;
+      continue;
+    }
+    if (std::fabs(dx) < body_watch && std::fabs(dy) < body_watch) return false;
+    // A thrower winding up near enough to reach him.
+    constexpr double throw_watch = 200;
+    const auto* thrower = dynamic_cast<const Thrower*>(it);
+    if (thrower && thrower->AI == Thrower::THROW && std::fabs(dx) < throw_watch) return false;
+  }
+  return true;
+}
+
+// The blocks standing in the room, by where they stand, for the search.
+inline std::vector<Place> blocks_standing(World& world) {
+  std::vector<Place> standing;
+  for (const TypeRef kind : {TypeRef(types::objBlockNormal), TypeRef(types::objOneWay)}) {
+    for (const Instance* it : world.all(kind)) standing.push_back({int(std::lround(it->x)), int(std::lround(it->y))});
+  }
+  return standing;
+}
+
+inline std::string joined(const std::vector<std::string>& verbs) {
+  std::string line;
+  for (const std::string& verb : verbs) line += (line.empty() ? "" : " ") + verb;
+  return line;
+}
+
+// Stands, lashing at what comes at him, until it is safe to set off toward the side, or long enough.
+template <class Walk>
+void wait_for_safe(Walk& play, int dir) {
+  constexpr int longest = 240;
+  for (int frames = 0; frames < longest && (play.hero().hurting || !safe_to_go(play.world(), play.hero())); ++frames) {
+    const std::string answered = play.answer(dir);
+    play.frame(answered.find("attack") != std::string::npos ? answered : "");
+  }
+  // A swing of his own he lets finish first, or it eats the buttons that set him off.
+  for (int frames = 0; frames < longest && (play.hero().attacking || !play.on_ground()); ++frames) play.frame("");
+}
+
+// Picks up again after he has been thrown off his way: once he stands, the way to the goal is found from where he is
+// and played a step at a time, each begun at a safe moment; hit, or come to rest elsewhere than the way said, he
+// finds it again from there. True once a door has taken him on.
+template <class Walk>
+bool find_way_again(Walk& play, const RouteGoal& goal, int dir) {
+  const std::string from = play.room();
+  const auto here = [&] { return std::to_string(int(play.hero().x)) + ", " + std::to_string(int(play.hero().y)); };
+  // Standing, he still lashes at what comes at him.
+  const auto stand = [&] {
+    const std::string answered = play.answer(dir);
+    play.frame(answered.find("attack") != std::string::npos ? answered : "");
+  };
+  // Frozen or not: a hazard's shutter freezes him with the rest.
+  const auto tovin = [&] { return dynamic_cast<const objTovin*>(&play.hero()); };
+  // At rest with control, and not frozen, where a step may begin.
+  const auto ready = [&] {
+    return play.world().template first<objTovin>() && settled(*tovin()) && !play.hero().hurting;
+  };
+  constexpr int tries = 8;
+  for (int attempt = 0; attempt < tries; ++attempt) {
+    if (play.room() != from) return true;
+    for (int frames = 0; frames < 300 && tovin() && !ready(); ++frames) stand();
+    if (play.room() != from) return true;
+    if (play.dead() || !tovin()) return false;
+    // The way is sought as if he no longer blinked, so that it keeps clear of what hurts.
+    auto as_he_is = std::make_unique<parPlayer>();
+    *as_he_is = play.hero();
+    as_he_is->i_frames = 0;
+    const RoomRoute route = find_route(play.world().room(), *as_he_is, goal, blocks_standing(play.world()));
+    tell("in " + from + " from " + here() + " the way to " + goal.door_to + ": " +
+         (route.found ? std::to_string(route.steps.size()) + " steps" : "none"));
+    if (!route.found) return false;
+    bool off = false;
+    for (std::size_t step = 0; step < route.steps.size() && !off; ++step) {
+      for (int frames = 0; frames < 240 && (!ready() || !safe_to_go(play.world(), play.hero())); ++frames) stand();
+      const int hits = play.hits;
+      const Programme& programme = route.steps[step];
+      play.frame("");
+      for (const Phase& phase : programme) {
+        for (int frame = 0; frame < phase.frames && !off; ++frame) {
+          play.frame(joined(verbs_of(phase.held)));
+          if (play.room() != from) return true;
+          off = play.hits != hits;
+        }
+      }
+      const std::string steer = joined(verbs_of(steer_after(programme)));
+      for (int frame = 0; frame < settle_frames && !off; ++frame) {
+        play.frame(play.on_ground() ? "" : steer);
+        if (play.room() != from) return true;
+        if (frame > 0 && tovin() && settled(*tovin())) break;
+      }
+      off = off || play.hits != hits;
+      if (step < route.settles.size()) {
+        const Place should = route.settles[step];
+        off = off || std::fabs(play.hero().x - should.x) > 6 || std::fabs(play.hero().y - should.y) > 6;
+      }
+      if (off) tell("  thrown off the way at " + here());
+      if (telling()) {
+        std::string told = "  step";
+        for (const Phase& phase : programme)
+          told += " [" + joined(verbs_of(phase.held)) + " " + std::to_string(phase.frames) + "]";
+        if (step < route.settles.size())
+          told += " to " + std::to_string(route.settles[step].x) + ", " + std::to_string(route.settles[step].y);
+        tell(told + ", at " + here());
+      }
+    }
+  }
+  return play.room() != from;
+}
+
+}  // namespace trial
