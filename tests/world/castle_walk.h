@@ -64,6 +64,7 @@ class CastleWalk {
     driver_.step();
     if (global.hp < life) {
       ++hits;
+      hit_by_hazard_ = hero().hazard_damage;
       trial::tell("hit in " + room() + " at " + std::to_string(int(hero().x)) + ", " + std::to_string(int(hero().y)) +
                   " by " + trial::what_hit(world(), hero()) + ", life " + std::to_string(global.hp));
     }
@@ -163,25 +164,54 @@ class CastleWalk {
     }
   }
 
-  // Walks the legs until the room changes or the last leg is reached; false when he got stuck. Hurtable and bound
-  // for a door, once he is hit or stuck he finds the way to it again from wherever he stands.
+  // Walks the legs until the room changes or the last leg is reached; false when he got stuck. Hurtable, a hit that
+  // throws him off his floor sends him back by the search's way to where he last stood, and one from a hazard, or a
+  // leg he cannot finish, on by it to the door a stage is bound for.
   bool walk(const std::vector<Leg>& legs) {
     const std::string start = room();
+    // A walk that is no stage of the way but ends at the room's edge is bound for the door there.
+    constexpr double at_the_edge = 48;
+    const double last_x = legs.empty() ? hero().x : legs.back().x;
+    const int side = bound_side_ != 0                              ? bound_side_
+                     : last_x < at_the_edge                        ? -1
+                     : last_x > world().room_width() - at_the_edge ? 1
+                                                                   : 0;
     const std::optional<RouteGoal> door =
-        hurtable && bound_side_ != 0 ? trial::door_on(world(), bound_side_, bound_to_, hero().y) : std::nullopt;
-    const int hits_before = hits;
+        hurtable && side != 0 ? trial::door_on(world(), side, bound_to_, hero().y) : std::nullopt;
+    int hits_seen = hits;
+    Place stood{int(hero().x), int(hero().y)};
+    // Through a door by the search's way: the next room's blackout is let pass, as after leaving.
+    const auto on_by_the_door = [&] {
+      trial::find_way_again(*this, *door, side);
+      for (int still = 0; still < 60 && room() != start; ++still) frame("");
+      return room() != start;
+    };
     for (std::size_t leg = 0; leg < legs.size(); ++leg) {
       double last_x = hero().x;
       int stalled = 0;
       for (int frames = 0; std::fabs(hero().x - legs[leg].x) > 3; ++frames) {
         if (room() != start) return true;
         if (hurtable && dead()) return false;
-        if (door && (hits != hits_before || frames > 1800)) {
-          trial::find_way_again(*this, *door, bound_side_);
-          // As after leaving: the next room's blackout is let pass.
-          for (int still = 0; still < 60 && room() != start; ++still) frame("");
-          return room() != start;
+        if (hurtable && hits != hits_seen) {
+          hits_seen = hits;
+          const int dir = legs[leg].x > hero().x ? 1 : -1;
+          trial::wait_for_safe(*this, dir);
+          if (room() != start) return true;
+          if (door && hit_by_hazard_) return on_by_the_door();
+          // Thrown down on a leg that drops anyway, he goes on from there.
+          const bool lower = hero().y > stood.y + 8;
+          if ((lower && legs[leg].how != Leg::drop) || hero().y < stood.y - 8) {
+            RouteGoal back;
+            back.stand = stood;
+            if (!trial::find_way_again(*this, back, dir) && door) return on_by_the_door();
+            if (room() != start) return true;
+          }
+          last_x = hero().x;
+          stalled = 0;
+          continue;
         }
+        if (hurtable && on_ground() && !hero().hurting) stood = {int(hero().x), int(hero().y)};
+        if (door && frames > 1800) return on_by_the_door();
         // Fights take their time.
         if (frames > (hurtable ? 3600 : 1200)) return false;
         const int dir = legs[leg].x > hero().x ? 1 : -1;
@@ -209,6 +239,27 @@ class CastleWalk {
       if (legs[leg].how == Leg::hop && leg + 1 < legs.size()) jump(legs[leg + 1].x > hero().x ? 1 : -1, 30);
     }
     return true;
+  }
+
+  // A leap across a well: a jump and, at its height, the Leap Stone's second, then on until he stands. Hurtable, he
+  // waits for a safe moment to take off, and a leap broken by a hit he takes again from where it began.
+  void leap(int dir) {
+    const std::string side = dir > 0 ? "right" : "left";
+    const Place from{int(hero().x), int(hero().y)};
+    constexpr int tries = 4;
+    for (int attempt = 0; attempt < tries; ++attempt) {
+      if (hurtable) trial::wait_for_safe(*this, dir);
+      const int hits_before = hits;
+      for (int held = 0; held < 14; ++held) frame(side + " jump");
+      frame(side);
+      for (int held = 0; held < 30; ++held) frame(side + " jump");
+      for (int held = 0; held < 60 && !on_ground(); ++held) frame(side);
+      if (!hurtable || hits == hits_before || dead()) return;
+      trial::tell("the leap was broken at " + std::to_string(int(hero().x)) + ", " + std::to_string(int(hero().y)));
+      RouteGoal back;
+      back.stand = from;
+      if (!trial::find_way_again(*this, back, -dir)) return;
+    }
   }
 
   // Ducks and slides toward the side, and keeps low until the slide has run out. Hurtable, he waits for a safe
@@ -320,6 +371,7 @@ class CastleWalk {
 
  private:
   int bound_side_ = 0;
+  bool hit_by_hazard_ = false;
   std::string bound_to_;
   int trial_life_ = 0;
   int life_at_start_ = 0;

@@ -121,13 +121,16 @@ void wait_for_safe(Walk& play, int dir) {
   for (int frames = 0; frames < longest && (play.hero().attacking || !play.on_ground()); ++frames) play.frame("");
 }
 
-// Picks up again after he has been thrown off his way: once he stands, the way to the goal is found from where he is
-// and played a step at a time, each begun at a safe moment; hit, or come to rest elsewhere than the way said, he
-// finds it again from there. True once a door has taken him on.
+// Picks up again after he has been thrown off his way: once he stands, the way to the goal (a door, or the place he
+// was thrown from) is found from where he is and played a step at a time, each begun at a safe moment; hit, or come
+// to rest elsewhere than the way said, he finds it again from there. True once he is there, or a door has taken him.
 template <class Walk>
 bool find_way_again(Walk& play, const RouteGoal& goal, int dir) {
   const std::string from = play.room();
   const auto here = [&] { return std::to_string(int(play.hero().x)) + ", " + std::to_string(int(play.hero().y)); };
+  const std::string bound = goal.stand
+                                ? "back to " + std::to_string(goal.stand->x) + ", " + std::to_string(goal.stand->y)
+                                : "on to " + goal.door_to;
   // Standing, he still lashes at what comes at him.
   const auto stand = [&] {
     const std::string answered = play.answer(dir);
@@ -139,18 +142,22 @@ bool find_way_again(Walk& play, const RouteGoal& goal, int dir) {
   const auto ready = [&] {
     return play.world().template first<objTovin>() && settled(*tovin()) && !play.hero().hurting;
   };
-  constexpr int tries = 8;
+  const auto there = [&] {
+    return goal.stand && std::fabs(play.hero().x - goal.stand->x) <= 16 &&
+           std::fabs(play.hero().y - goal.stand->y) <= 8;
+  };
+  constexpr int tries = 6;
   for (int attempt = 0; attempt < tries; ++attempt) {
-    if (play.room() != from) return true;
-    for (int frames = 0; frames < 300 && tovin() && !ready(); ++frames) stand();
+    for (int frames = 0; frames < 300 && tovin() && !ready() && play.room() == from; ++frames) stand();
     if (play.room() != from) return true;
     if (play.dead() || !tovin()) return false;
+    if (there()) return true;
     // The way is sought as if he no longer blinked, so that it keeps clear of what hurts.
     auto as_he_is = std::make_unique<parPlayer>();
     *as_he_is = play.hero();
     as_he_is->i_frames = 0;
     const RoomRoute route = find_route(play.world().room(), *as_he_is, goal, blocks_standing(play.world()));
-    tell("in " + from + " from " + here() + " the way to " + goal.door_to + ": " +
+    tell("in " + from + " from " + here() + " the way " + bound + ": " +
          (route.found ? std::to_string(route.steps.size()) + " steps" : "none"));
     if (!route.found) return false;
     bool off = false;
@@ -178,17 +185,10 @@ bool find_way_again(Walk& play, const RouteGoal& goal, int dir) {
         off = off || std::fabs(play.hero().x - should.x) > 6 || std::fabs(play.hero().y - should.y) > 6;
       }
       if (off) tell("  thrown off the way at " + here());
-      if (telling()) {
-        std::string told = "  step";
-        for (const Phase& phase : programme)
-          told += " [" + joined(verbs_of(phase.held)) + " " + std::to_string(phase.frames) + "]";
-        if (step < route.settles.size())
-          told += " to " + std::to_string(route.settles[step].x) + ", " + std::to_string(route.settles[step].y);
-        tell(told + ", at " + here());
-      }
     }
+    if (!off && there()) return true;
   }
-  return play.room() != from;
+  return play.room() != from || there();
 }
 
 }  // namespace trial
