@@ -156,6 +156,11 @@ class CastleWalk {
 
   void jump(int dir, int frames = 24) {
     const std::string side = dir > 0 ? "right" : "left";
+    // Hurtable, he keeps his feet under a hazard hanging within a jump's height, and walks on.
+    if (hurtable && trial::hazard_overhead(world(), hero(), dir)) {
+      frame(side);
+      return;
+    }
     frame(side);
     for (int held = 0; held < frames; ++held) {
       // Hurtable, he lashes in the air at what comes at him.
@@ -195,7 +200,7 @@ class CastleWalk {
         if (hurtable && hits != hits_seen) {
           hits_seen = hits;
           const int dir = legs[leg].x > hero().x ? 1 : -1;
-          trial::wait_for_safe(*this, dir);
+          trial::wait_to_recover(*this, dir);
           if (room() != start) return true;
           if (door && hit_by_hazard_) return on_by_the_door();
           // Thrown down on a leg that drops anyway, he goes on from there.
@@ -217,7 +222,10 @@ class CastleWalk {
         const int dir = legs[leg].x > hero().x ? 1 : -1;
         const std::string side = dir > 0 ? "right" : "left";
         if (hurtable) {
-          if (const std::string answered = answer(dir); answered == "leap") {
+          // While he blinks after a hit he presses on through what would hurt him, lashing only.
+          const bool blinking = hero().i_frames > 8;
+          if (const std::string answered = answer(dir); blinking && answered.find("attack") == std::string::npos) {
+          } else if (answered == "leap") {
             jump(dir);
             continue;
           } else if (!answered.empty()) {

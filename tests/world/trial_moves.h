@@ -94,6 +94,21 @@ inline bool safe_to_go(World& world, const parPlayer& him) {
   return true;
 }
 
+// Whether something that hurts hangs over the way ahead within a jump's height: a press, a ceiling of spikes.
+inline bool hazard_overhead(World& world, const parPlayer& him, int dir) {
+  constexpr int jump_length = 56;
+  constexpr int jump_height = 56;
+  const Box me = him.bounds();
+  const int left = dir > 0 ? me.left : me.left - jump_length;
+  const int right = dir > 0 ? me.right + jump_length : me.right;
+  for (const Instance* it : world.all(parHazard::info())) {
+    const Box box = it->bounds();
+    if (box.right < left || box.left > right) continue;
+    if (box.bottom < me.top + 4 && box.bottom > me.top - jump_height) return true;
+  }
+  return false;
+}
+
 // The blocks standing in the room, by where they stand, for the search.
 inline std::vector<Place> blocks_standing(World& world) {
   std::vector<Place> standing;
@@ -119,6 +134,16 @@ void wait_for_safe(Walk& play, int dir) {
   }
   // A swing of his own he lets finish first, or it eats the buttons that set him off.
   for (int frames = 0; frames < longest && (play.hero().attacking || !play.on_ground()); ++frames) play.frame("");
+}
+
+// Lashing at what comes at him, until a hit's throw is over and he stands with control again.
+template <class Walk>
+void wait_to_recover(Walk& play, int dir) {
+  constexpr int longest = 300;
+  for (int frames = 0; frames < longest && (play.hero().hurting || !play.on_ground()); ++frames) {
+    const std::string answered = play.answer(dir);
+    play.frame(answered.find("attack") != std::string::npos ? answered : "");
+  }
 }
 
 // Picks up again after he has been thrown off his way: once he stands, the way to the goal (a door, or the place he
