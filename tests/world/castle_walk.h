@@ -156,7 +156,7 @@ class CastleWalk {
 
   void jump(int dir, int frames = 24) {
     const std::string side = dir > 0 ? "right" : "left";
-    // Hurtable, he keeps his feet under a hazard hanging within a jump's height, and walks on.
+    // Hurtable, under a hazard hanging within a jump's height he keeps his feet and walks on.
     if (hurtable && trial::hazard_overhead(world(), hero(), dir)) {
       frame(side);
       return;
@@ -232,6 +232,11 @@ class CastleWalk {
             frame(answered);
             continue;
           }
+        }
+        // Hurtable, he waits before a press that would strike him until it has just lifted.
+        if (hurtable && trial::press_to_wait_for(world(), hero(), dir)) {
+          frame("");
+          continue;
         }
         stalled = std::fabs(hero().x - last_x) < 0.5 ? stalled + 1 : 0;
         last_x = hero().x;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/sprites/castle/castle.h"
 #include "assets/types.h"
 #include "core/parents.h"
 #include "dev/prove_search.h"
@@ -18,6 +19,7 @@
 #include "hero/tovin.h"
 #include "platform/runtime/world.h"
 #include "world/castle.h"
+#include "world/terrain.h"
 
 namespace trial {
 
@@ -94,7 +96,8 @@ inline bool safe_to_go(World& world, const parPlayer& him) {
   return true;
 }
 
-// Whether something that hurts hangs over the way ahead within a jump's height: a press, a ceiling of spikes.
+// Whether something that hurts hangs over the way ahead within a jump's height, such as a ceiling of spikes, or a press
+// lies anywhere within a jump's reach, even lifted.
 inline bool hazard_overhead(World& world, const parPlayer& him, int dir) {
   constexpr int jump_length = 56;
   constexpr int jump_height = 56;
@@ -105,6 +108,41 @@ inline bool hazard_overhead(World& world, const parPlayer& him, int dir) {
     const Box box = it->bounds();
     if (box.right < left || box.left > right) continue;
     if (box.bottom < me.top + 4 && box.bottom > me.top - jump_height) return true;
+    // A press is kept clear of on the way down as well.
+    if (it->type().is(objSpikeTrap::info()) && box.bottom > me.top - jump_height && box.top < me.bottom + jump_height) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether every press over the way ahead has just lifted, so that a jump under it is over before it comes down.
+inline bool presses_lifted(World& world, const parPlayer& him, int dir) {
+  constexpr int jump_length = 64;
+  const Box me = him.bounds();
+  const int left = dir > 0 ? me.left - 8 : me.left - jump_length;
+  const int right = dir > 0 ? me.right + jump_length : me.right + 8;
+  for (const Instance* it : world.all(types::objSpikeTrap)) {
+    const Box box = it->bounds();
+    if (box.right < left || box.left > right || box.top > me.bottom) continue;
+    if (it->sprite_index != sprSpikeTrap || it->image_index > it->last_frame() / 3.0) return false;
+  }
+  return true;
+}
+
+// Whether a press he is about to walk under comes down low enough to strike him, and has not just lifted.
+inline bool press_to_wait_for(World& world, const parPlayer& him, int dir) {
+  constexpr int look_ahead = 20;
+  const Box me = him.bounds();
+  const Sprite down = sprSpikeTrapDown;
+  const int reach = down->masks.empty() ? 0 : down->masks.back().box.bottom;
+  for (const Instance* it : world.all(types::objSpikeTrap)) {
+    const Box box = it->bounds();
+    const bool under = box.right >= me.left && box.left <= me.right;
+    const bool ahead = dir > 0 ? box.left > me.right && box.left <= me.right + look_ahead
+                               : box.right < me.left && box.right >= me.left - look_ahead;
+    if (under || !ahead || it->y + reach < me.top || box.top > me.bottom) continue;
+    if (it->sprite_index != sprSpikeTrap || it->image_index > it->last_frame() / 3.0) return true;
   }
   return false;
 }
@@ -188,8 +226,16 @@ bool find_way_again(Walk& play, const RouteGoal& goal, int dir) {
     bool off = false;
     for (std::size_t step = 0; step < route.steps.size() && !off; ++step) {
       for (int frames = 0; frames < 240 && (!ready() || !safe_to_go(play.world(), play.hero())); ++frames) stand();
-      const int hits = play.hits;
       const Programme& programme = route.steps[step];
+      // A jump under a press waits for it to lift.
+      const bool jumps = std::ranges::any_of(programme, [](const Phase& phase) { return phase.held.jump; });
+      const int toward = programme.front().held.left ? -1 : programme.front().held.right ? 1 : dir;
+      constexpr int press_cycle = 120;
+      for (int frames = 0; jumps && frames < press_cycle && !presses_lifted(play.world(), play.hero(), toward);
+           ++frames) {
+        stand();
+      }
+      const int hits = play.hits;
       play.frame("");
       for (const Phase& phase : programme) {
         for (int frame = 0; frame < phase.frames && !off; ++frame) {
