@@ -185,12 +185,7 @@ class CastleWalk {
         hurtable && side != 0 ? trial::door_on(world(), side, bound_to_, hero().y) : std::nullopt;
     int hits_seen = hits;
     Place stood{int(hero().x), int(hero().y)};
-    // Through a door by the search's way: the next room's blackout is let pass, as after leaving.
-    const auto on_by_the_door = [&] {
-      trial::find_way_again(*this, *door, side);
-      for (int still = 0; still < 60 && room() != start; ++still) frame("");
-      return room() != start;
-    };
+    const auto on_by_the_door = [&] { return through_door(*door, side); };
     for (std::size_t leg = 0; leg < legs.size(); ++leg) {
       double last_x = hero().x;
       int stalled = 0;
@@ -293,6 +288,19 @@ class CastleWalk {
                   std::to_string(int(from)));
       walk({{from}});
     }
+  }
+
+  // Through a door by the search's way from where he stands; the next room's blackout is let pass, as after leaving.
+  bool through_door(const RouteGoal& door, int side) {
+    const std::string start = room();
+    trial::find_way_again(*this, door, side);
+    for (int still = 0; still < 60 && room() != start; ++still) frame("");
+    return room() != start;
+  }
+  // Through the door on that side, into the room named ("" for the one nearest his height).
+  bool through_door(int side, const std::string& to) {
+    const std::optional<RouteGoal> door = trial::door_on(world(), side, to, hero().y);
+    return door && through_door(*door, side);
   }
 
   // Walks on through the exit ahead until the next room has started.
@@ -407,12 +415,15 @@ inline void play_stages(CastleWalk& play, const std::vector<Stage>& stages) {
     const Stage& stage = stages[at];
     SCOPED_TRACE(stage.room);
     ASSERT_EQ(play.room(), stage.room);
-    play.bound_for(stage.out, at + 1 < stages.size() ? stages[at + 1].room : "");
+    const std::string next = at + 1 < stages.size() ? stages[at + 1].room : "";
+    play.bound_for(stage.out, next);
     const bool walked = play.walk(stage.legs);
     play.bound_for(0);
     ASSERT_TRUE(walked) << "stuck at " << play.hero().x << ", " << play.hero().y;
     // Knocked about, his last steps may already have carried him through the door.
     if (play.hurtable && play.room() != stage.room) continue;
-    ASSERT_TRUE(play.leave(stage.out)) << "no way out from " << play.hero().x << ", " << play.hero().y;
+    // Hurtable, a walk that has ended away from the way out, thrown down below it, finds the door by the search.
+    const bool left = play.leave(stage.out) || (play.hurtable && play.through_door(stage.out, next));
+    ASSERT_TRUE(left) << "no way out from " << play.hero().x << ", " << play.hero().y;
   }
 }
