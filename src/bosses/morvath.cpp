@@ -160,7 +160,7 @@ void objBossMorvath::whip_hit(objWhip& whip) {
 
 void objBossMorvath::take(parWeapon& weapon, double shown, double loss, int hurt) {
   if (i_frames != 0) return;
-  if (equipped(global.critical_card)) world().create<objDamageNumber>(x, y)->value = shown;
+  objDamageNumber::show(world(), x, y, shown);
   hp -= loss;
   i_frames = hurt;
   if (hp > 0) {

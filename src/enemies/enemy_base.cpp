@@ -162,7 +162,7 @@ void parEnemy::count_kill() const {
 
 void parEnemy::scrEnemyHurt(parWeapon& weapon) {
   if (!(i_frames == 0 || (i_frames <= whip_hurt_bound && is_whip(weapon)))) return;
-  if (equipped(global.critical_card)) world().create<objDamageNumber>(x, y)->value = weapon.damage;
+  objDamageNumber::show(world(), x, y, weapon.damage);
   hp -= weapon.damage;
   i_frames = weapon.i_frames;
   const Sound sound = hit_sound(is_whip(weapon) && global.current_whip == whip_flame, max_hp, hp);

@@ -186,6 +186,12 @@ void objDamageNumber::on_create() {
   if (world().count(objDamageNumber::info()) > most_damage_numbers) world().destroy(*this);
 }
 
+void objDamageNumber::show(World& world, double x, double y, double damage) {
+  if (!equipped(global.critical_card)) return;
+  // A ninth goes again as it is made, so that there is nothing to write its damage on.
+  if (auto* number = world.create<objDamageNumber>(x, y)) number->value = damage;
+}
+
 void objDamageNumber::on_step() { rise(*this); }
 
 void objDamageNumber::on_draw() {

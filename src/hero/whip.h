@@ -62,6 +62,9 @@ class objDamageNumber : public GameObject {
  public:
   double value = 0;
 
+  // With the Critical card equipped, the damage of a hit at (x, y); none where eight already rise.
+  static void show(World& world, double x, double y, double damage);
+
   void on_create() override;
   void on_step() override;
   void on_draw() override;

@@ -153,6 +153,19 @@ TEST_F(EnemyBaseTest, WithTheCriticalCardALandedHitShowsItsDamage) {
   }
 }
 
+// Hits land faster than the numbers rise away: past eight a hit shows none, and the game goes on.
+TEST_F(EnemyBaseTest, HitsPastTheEighthRisingNumberShowNoneAndDoNotStopTheGame) {
+  global.critical_card = card_equipped;
+  auto& enemy = this->enemy<objTestProbe>(200, floor_y);
+  enemy.hp = 1000;
+  for (int hit = 0; hit < 12; ++hit) {
+    enemy.i_frames = 0;
+    enemy.scrEnemyHurt(lash(0, 0, 1));
+  }
+  EXPECT_EQ(world.all_of<objDamageNumber>().size(), 8u);
+  EXPECT_EQ(enemy.hp, 988);
+}
+
 TEST_F(EnemyBaseTest, AnOrdinaryEnemyWithABossNumberMakesTheBossKnown) {
   auto& enemy = this->enemy<objTestProbe>(200, floor_y);
   enemy.boss_number = 0;

@@ -376,12 +376,14 @@ std::size_t memory_in_use() {
 int soak_command(const Command::Arguments& arguments) {
   const long frames = std::stol(arguments[0]);
   const std::uint64_t seed = arguments.size() > 1 ? std::stoull(arguments[1]) : 1;
-  // In legs of a hundred thousand frames, each from its own seed, so that a fault can be played again alone.
+  // In legs of a hundred thousand frames, each from its own seed, so that a fault can be played again alone: the
+  // first leg plays from the seed given, so that a leg's seed given again plays that leg.
   constexpr long leg = 100000;
+  constexpr std::uint64_t apart = 1000003;  // the legs of nearby seeds do not meet
   long played = 0;
   int faults = 0;
   for (std::uint64_t part = 0; played < frames; ++part) {
-    const std::uint64_t leg_seed = seed * 1000003 + part;
+    const std::uint64_t leg_seed = seed + part * apart;
     const SoakReport report = soak(leg_seed, std::min(leg, frames - played));
     played += report.frames;
     for (const std::string& fault : report.faults) std::cerr << "soak: " << fault << '\n';
