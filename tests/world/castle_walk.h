@@ -217,9 +217,9 @@ class CastleWalk {
         const int dir = legs[leg].x > hero().x ? 1 : -1;
         const std::string side = dir > 0 ? "right" : "left";
         if (hurtable) {
-          // While he blinks after a hit he presses on through what would hurt him, lashing only.
+          // While he blinks after a hit he presses on under what would hurt him rather than duck and wait.
           const bool blinking = hero().i_frames > 8;
-          if (const std::string answered = answer(dir); blinking && answered.find("attack") == std::string::npos) {
+          if (const std::string answered = answer(dir); blinking && answered == "down") {
           } else if (answered == "leap") {
             jump(dir);
             continue;

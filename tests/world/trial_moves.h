@@ -194,8 +194,13 @@ bool find_way_again(Walk& play, const RouteGoal& goal, int dir) {
   const std::string bound = goal.stand
                                 ? "back to " + std::to_string(goal.stand->x) + ", " + std::to_string(goal.stand->y)
                                 : "on to " + goal.door_to;
-  // Standing, he still lashes at what comes at him.
+  // Standing, he still lashes at what comes at him, and reads and puts away a message that has opened.
+  int reading = 0;
   const auto stand = [&] {
+    if (play.world().exists(types::objMessageBox)) {
+      play.frame(++reading % 20 < 2 ? "accept" : "");
+      return;
+    }
     const std::string answered = play.answer(dir);
     play.frame(answered.find("attack") != std::string::npos ? answered : "");
   };
