@@ -45,16 +45,32 @@ bool any_finger_touched() { return std::ranges::any_of(input::devices().touches,
 
 }  // namespace
 
+namespace {
+
+// In the widest mode the safe area that rooms and screens are laid out for leaves a bar at each side, and the pad
+// and the buttons stand mostly over the bars. In every narrower mode they are the same family at one and a quarter
+// (the pad) and one and a half (the buttons) times their art, nearer the edges, so that they keep to the same parts of
+// the safe area as in the widest mode: the pad left of x 72 and the buttons right of x 252, both in its lowest third.
+// The row of buttons then keeps clear of the pad even in the square mode.
+constexpr double wide_mode_width = 498;
+constexpr double narrow_edge = 6;
+constexpr double narrow_pad_scale = 1.25;
+constexpr double narrow_button_scale = 1.5;
+constexpr double narrow_gap_ratio = 1.2;
+
+}  // namespace
+
 TouchLayout touch_layout_for(double width, double height) {
   TouchLayout l;
   l.W = width;
   l.H = height;
-  l.edge = std::clamp(height * 0.022, 14.0, 28.0);
-  l.dpad_size = std::clamp(height * 0.132, 104.0, 142.0);
+  const bool narrow = width < wide_mode_width;
+  l.edge = narrow ? narrow_edge : std::clamp(height * 0.022, 14.0, 28.0);
+  l.dpad_size = narrow ? sprTouchDPad->width * narrow_pad_scale : std::clamp(height * 0.132, 104.0, 142.0);
   l.dpad_scale = l.dpad_size / sprTouchDPad->width;
-  l.button_size = std::clamp(height * 0.046, 36.0, 50.0);
+  l.button_size = narrow ? sprTouchButtons->width * narrow_button_scale : std::clamp(height * 0.046, 36.0, 50.0);
   l.button_scale = l.button_size / sprTouchButtons->width;
-  l.button_gap = l.button_size * 1.34;
+  l.button_gap = l.button_size * (narrow ? narrow_gap_ratio : 1.34);
   l.hit_radius = l.button_size * 1.18;
   l.start_scale = std::clamp(height * 0.001, 0.85, 1.15);
   l.start_width = sprTouchStartSelect->width * l.start_scale;

@@ -36,10 +36,12 @@
 #include "assets/sprites/enemies/zombies.h"
 #include "assets/sprites/screens/bestiary.h"
 #include "assets/sprites/ui/panels.h"
+#include "core/display/screen.h"
 #include "core/display/shutters.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/music.h"
+#include "ui/screen_text.h"
 #include "ui/text_messages.h"
 
 OBJECT_TYPE(objBestiaryMenu);
@@ -67,7 +69,15 @@ constexpr double selector_left = 74;
 constexpr double first_row = 24;
 constexpr int row_height = 10;
 constexpr int list_wrap = 400;
-constexpr int selector_rows = 10;  // the selector walks down to this row and then the list moves under it
+constexpr int selector_rows = 10;
+constexpr double narrow_list_half_width = 56;
+constexpr int narrow_row_height = 9;
+// The entry page in a narrower picture.
+constexpr double narrow_margin = 8;
+constexpr double narrow_name_x = 56;
+constexpr double narrow_stat_line = 12;
+constexpr double narrow_prose_drop = 12;  // the prose window's top below the picture's middle  // the selector walks
+                                          // down to this row and then the list moves under it
 constexpr double list_depth = -9999999;
 
 constexpr double page_depth = -999999;
@@ -315,6 +325,10 @@ void parBestiaryList::on_destroy() {
 void parBestiaryList::on_draw() {
   depth = list_depth;
   const auto [left, top] = begin_screen(*this, layout, list_backdrop);
+  if (narrow_picture()) {
+    layout.end();
+    return;
+  }
   const int shown = cursor();
   const double offset = shown > selector_rows ? (shown - selector_rows) * row_height : 0;
   canvas.text(left + list_left, top + list_top - offset, list_string,
@@ -325,6 +339,24 @@ void parBestiaryList::on_draw() {
                 top + first_row + row_height * std::min(shown, selector_rows) + selector_drop);
   canvas.sprite(sprBestiaryList, 0, left, top);
   layout.end();
+}
+
+void parBestiaryList::on_draw_gui_end() {
+  if (!screen_letters_on_gui() || counter == 0) return;
+  const Surface& gui = screen().gui_layer;
+  const double first_y = touch_keys_bottom + 2;
+  const int shown = std::clamp(int((touch_lowest_letters - first_y) / narrow_row_height), 1, rows());
+  const int first = std::clamp(cursor() - shown / 2, 0, rows() - shown);
+  const double x = std::floor(gui.width / 2.0 - narrow_list_half_width);
+  canvas.font = fntMessage;
+  canvas.halign = HAlign::left;
+  canvas.valign = VAlign::top;
+  canvas.color = color::white;
+  for (int row = first; row < first + shown; ++row) {
+    canvas.text(x, first_y + (row - first) * narrow_row_height, two_digits(row + 1) + ".   " + name_of(row));
+  }
+  canvas.sprite(sprSelector, 0, x - (list_left - selector_left),
+                first_y + (cursor() - first) * narrow_row_height + sprSelector->origin_y);
 }
 
 int objBestiaryEnemies::rows() const { return bestiary_enemy_count; }
@@ -425,11 +457,18 @@ void objBestiaryEntry::on_draw() {
   depth = page_depth;
   nes_colors();
   const auto [left, top] = begin_screen(*this, layout, page_backdrop);
-  canvas.text(left + prose_left, top + prose_top - scroll, entry,
-              TextBox{.wrap_width = bestiary_prose_wrap, .line_spacing = bestiary_prose_spacing});
+  const bool narrow = narrow_picture();
+  if (!narrow) {
+    canvas.text(left + prose_left, top + prose_top - scroll, entry,
+                TextBox{.wrap_width = bestiary_prose_wrap, .line_spacing = bestiary_prose_spacing});
+  }
   canvas.sprite(sprBestiaryEntry, 0, left, top);
   const int beat = (picture_clock / picture_beat) % 2;
   draw_portrait(portrait_of(entry_type == BOSS, entry_pic), beat, left, top);
+  if (narrow) {
+    layout.end();
+    return;
+  }
   canvas.font = fntHUD;
   draw_text_outline(left + 16, top + 24, color::black, color::white, "#");
   draw_text_outline(left + 32, top + 24, color::black, color::white, entry_number);
@@ -439,4 +478,38 @@ void objBestiaryEntry::on_draw() {
   draw_text_outline(left + 16, top + 80, color::black, nes_red, "Kills");
   draw_text_outline(left + 64, top + 80, color::black, nes_red, entry_kills);
   layout.end();
+}
+
+void objBestiaryEntry::on_draw_gui_end() {
+  if (!visible || !screen_letters_on_gui()) return;
+  nes_colors();
+  const Surface& gui = screen().gui_layer;
+  const double left = narrow_margin;
+  // Two lines above the shrunk page: the number and the name, then the life and the kills.
+  canvas.font = fntHUD;
+  canvas.halign = HAlign::left;
+  canvas.valign = VAlign::top;
+  const double first = touch_keys_bottom + 2;
+  const double second = first + narrow_stat_line;
+  draw_text_outline(left, first, color::black, color::white, "#" + entry_number);
+  draw_text_outline(left + narrow_name_x, first, color::black, nes_yellow, entry_name);
+  draw_text_outline(left, second, color::black, color::white, "HP " + entry_hp);
+  draw_text_outline(left + narrow_name_x, second, color::black, nes_red, "Kills " + entry_kills);
+  // The prose in a window from under the page's picture to the foot, wrapped to the picture; the page's scroll runs
+  // it from its first line to its last.
+  const int wrap = gui.width - 2 * int(narrow_margin);
+  const double window_top = std::round(gui.height / 2.0 + narrow_prose_drop);
+  const int window_height = gui.height - int(window_top);
+  if (prose_window.width != wrap || prose_window.height != window_height) {
+    prose_window = Surface(wrap, window_height);
+  }
+  std::ranges::fill(prose_window.pixels, 0);
+  canvas.font = fntMessage;
+  canvas.color = color::white;
+  const TextBox box{.wrap_width = wrap, .line_spacing = bestiary_prose_spacing};
+  const double beyond = std::max(0.0, canvas.text_height(entry, box) + 2.0 - window_height);
+  canvas.push_target(prose_window);
+  canvas.text(0, -std::round(scroll / bestiary_scroll_limit * beyond), entry, box);
+  canvas.pop_target();
+  canvas.surface(prose_window, left, window_top);
 }

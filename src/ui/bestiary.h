@@ -29,6 +29,9 @@ class parBestiaryList : public GameObject {
   void on_end_step() override;
   void on_destroy() override;
   void on_draw() override;
+  // In a mode narrower than the safe area the rows are drawn at their own size over the backdrop, with no frame, as
+  // many as reach down to the touch controls, moving under the cursor.
+  void on_draw_gui_end() override;
 
   std::string list_string;
   int counter = 0;
@@ -79,6 +82,9 @@ class objBestiaryEntry : public GameObject {
   void on_end_step() override;
   void on_alarm(int number) override;
   void on_draw() override;
+  // In a mode narrower than the safe area the frame and the picture are shrunk with the room, and the number, name,
+  // life and kills are lettered at their own size above them and the prose below, in a window of its own.
+  void on_draw_gui_end() override;
 
   int entry_type = ENEMY;
   double scroll = 0;  // the prose's offset in pixels
@@ -91,6 +97,7 @@ class objBestiaryEntry : public GameObject {
   void open_when_asked();
   void page(int by);
   SafeAreaLayout layout;
+  Surface prose_window;
 };
 
 // The highest offset of the entry page's prose.

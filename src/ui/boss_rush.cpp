@@ -110,11 +110,21 @@ void objBossRushEnding::on_end_step() {
 void objBossRushEnding::on_draw() {
   canvas.sprite(sprBossRushClear, 0, x, y);
   canvas.sprite(sprTovinIdleR, 0, hunter_x, hunter_y);
+  if (!view_shown_shrunk()) draw_letters({centre_x, title_y});
+}
+
+void objBossRushEnding::on_draw_gui_end() {
+  if (view_shown_shrunk()) draw_letters(gui_point(centre_x, title_y));
+}
+
+void objBossRushEnding::draw_letters(Vec first_line) const {
   canvas.font = fntMessage;
   canvas.halign = HAlign::center;
-  text_outlined(centre_x, title_y, color::white, color::black, "Boss Rush Clear");
-  text_outlined(centre_x, time_y, color::black, nes_yellow, "Clear Time = " + result);
-  if (new_record && congrats) text_outlined(centre_x, hail_y, nes_yellow, nes_red, "\n\n\nNEW RECORD!");
+  text_outlined(first_line.x, first_line.y, color::white, color::black, "Boss Rush Clear");
+  text_outlined(first_line.x, first_line.y + time_y - title_y, color::black, nes_yellow, "Clear Time = " + result);
+  if (new_record && congrats) {
+    text_outlined(first_line.x, first_line.y + hail_y - title_y, nes_yellow, nes_red, "\n\n\nNEW RECORD!");
+  }
   canvas.halign = HAlign::left;
 }
 
@@ -141,17 +151,25 @@ void objBossRushNotification::on_step() {
 
 void objBossRushNotification::on_draw() {
   canvas.sprite(sprBossRushUnlocked, 0, x, y);
+  if (!view_shown_shrunk()) draw_letters({centre_x, first_line_y}, {centre_x, second_line_y});
+}
+
+void objBossRushNotification::on_draw_gui_end() {
+  if (view_shown_shrunk()) draw_letters(gui_point(centre_x, first_line_y), gui_point(centre_x, second_line_y));
+}
+
+void objBossRushNotification::draw_letters(Vec first, Vec second) const {
   canvas.font = fntMessage;
   canvas.halign = HAlign::center;
-  const auto line = [&](double at_y, int lit_from, Color lit, std::string_view text) {
+  const auto line = [&](Vec at, int lit_from, Color lit, std::string_view text) {
     if (counter >= lit_from && counter <= leave_at) {
-      text_outlined(centre_x, at_y, color::white, lit, text);
+      text_outlined(at.x, at.y, color::white, lit, text);
     } else {
-      text_outlined(centre_x, at_y, navy, color::black, text);
+      text_outlined(at.x, at.y, navy, color::black, text);
     }
   };
-  line(first_line_y, first_lit, nes_yellow, "Excellent! 100% Bestiary Complete!");
-  line(second_line_y, second_lit, pure_red, "Boss Rush mode is now available.");
+  line(first, first_lit, nes_yellow, "Excellent! 100% Bestiary Complete!");
+  line(second, second_lit, pure_red, "Boss Rush mode is now available.");
   canvas.halign = HAlign::left;
 }
 

@@ -25,6 +25,9 @@ class objBossRushEnding : public GameObject {
   void on_alarm(int number) override;
   void on_end_step() override;
   void on_draw() override;
+  // Where the picture is shown shrunk, its letters are drawn over it at their own size.
+  void on_draw_gui_end() override;
+  void draw_letters(Vec first_line) const;
 
   std::string result;
   int score = 0;
@@ -44,6 +47,9 @@ class objBossRushNotification : public GameObject {
   void on_create() override;
   void on_step() override;
   void on_draw() override;
+  // Where the picture is shown shrunk, its letters are drawn over it at their own size.
+  void on_draw_gui_end() override;
+  void draw_letters(Vec first, Vec second) const;
 
   int counter = 0;
 };

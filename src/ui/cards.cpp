@@ -6,6 +6,7 @@
 #include "assets/sounds.h"
 #include "assets/sprites/effects/effects.h"
 #include "assets/sprites/screens/cards.h"
+#include "core/display/screen.h"
 #include "core/display/shutters.h"
 #include "core/helpers.h"
 #include "core/music.h"
@@ -45,6 +46,11 @@ constexpr double text_y = 160;
 constexpr double text_middle_x = (touch_pad_right + touch_buttons_left) / 2;
 constexpr int text_wrap = int(touch_buttons_left - touch_pad_right) - 4;
 constexpr int line_height = 9;
+// In a narrower picture: the marked card's text under the title and the count, and the cards below it.
+constexpr double narrow_text_y = touch_keys_bottom + 2 * line_height + 4;
+constexpr double narrow_top_row_y = narrow_text_y + 4 * line_height + 2;
+constexpr double narrow_bottom_row_y = narrow_top_row_y + 38;
+constexpr int text_wrap_narrow = 216;
 
 using TextField = std::string objCardsMenu::*;
 using StatusField = int objCardsMenu::*;
@@ -168,6 +174,10 @@ void objCardsMenu::on_draw() {
   const double left = middle.x - SafeAreaLayout::width / 2;
   const double top = middle.y - SafeAreaLayout::height / 2;
   canvas.sprite(sprCardsPanel, 0, middle.x, middle.y);
+  if (narrow_picture()) {
+    layout.end();
+    return;
+  }
   if (list_string) {
     for (int index = 0; index < card_count; ++index) {
       const double card_x = left + cards_left + card_step * (index % per_row);
@@ -178,11 +188,7 @@ void objCardsMenu::on_draw() {
   }
   canvas.font = fntMessage;
   canvas.valign = VAlign::top;
-  if (can_change) {
-    centred(middle.x, top + title_y, color::white, nes_yellow, "-Enchanted Cards-");
-  } else {
-    centred(middle.x, top + title_y, color::white, nes_red, "-Cards must be equipped at a Save Point!-");
-  }
+  draw_title(middle.x, top + title_y);
   centred(left + text_middle_x, top + active_y, color::black, nes_yellow, active_string);
   canvas.halign = HAlign::center;
   canvas.color = color::white;
@@ -190,6 +196,51 @@ void objCardsMenu::on_draw() {
                    TextBox{.wrap_width = text_wrap, .line_spacing = line_height});
   canvas.halign = HAlign::left;
   layout.end();
+}
+
+// Over the shrunk panel's plate, smaller than the words, a dark outline sets the title off.
+void objCardsMenu::draw_title(double middle_x, double y) {
+  const Color outline = narrow_picture() ? color::black : color::white;
+  if (can_change) {
+    centred(middle_x, y, outline, nes_yellow, "-Enchanted Cards-");
+  } else {
+    centred(middle_x, y, outline, nes_red, "-Cards must be equipped at a Save Point!-");
+  }
+}
+
+void objCardsMenu::on_draw_gui_end() {
+  if (screen_letters_on_gui()) draw_narrow();
+}
+
+// The title, the count and the marked card's text from the top, then the two rows of cards, each card over the one
+// left of it and the lower row over the upper, the marked one on top; only card faces reach down to the touch pad.
+void objCardsMenu::draw_narrow() {
+  nes_colors();
+  const Surface& gui = screen().gui_layer;
+  const double middle_x = gui.width / 2.0;
+  const double wrap = std::min(gui.width - 8, text_wrap_narrow);
+  canvas.font = fntMessage;
+  canvas.valign = VAlign::top;
+  draw_title(middle_x, touch_keys_bottom);
+  centred(middle_x, touch_keys_bottom + line_height + 1, color::black, nes_yellow, active_string);
+  canvas.halign = HAlign::center;
+  // Outlined, as it crosses the shrunk panel's rim.
+  canvas.rich_text_outline(middle_x, narrow_text_y, color::black, color::white, card_string,
+                           TextBox{.wrap_width = int(wrap), .line_spacing = line_height});
+  canvas.halign = HAlign::left;
+  if (!list_string) return;
+  const double step = std::min(card_step, double(gui.width - 8 - sprCards->width) / (per_row - 1));
+  const double cards_x = middle_x - (step * (per_row - 1) + sprCards->width) / 2;
+  const auto place = [&](int index) {
+    return Vec{cards_x + step * (index % per_row), index < per_row ? narrow_top_row_y : narrow_bottom_row_y};
+  };
+  for (int index = 0; index < card_count; ++index) {
+    const Vec at = place(index);
+    canvas.sprite(sprCards, status_of(index), at.x, at.y);
+  }
+  const Vec marked = place(selection);
+  canvas.sprite(sprCards, status_of(selection), marked.x, marked.y);
+  canvas.sprite(sprCardSelector, 0, marked.x, marked.y);
 }
 
 // ---- Looked at from the pause menu ----

@@ -50,6 +50,8 @@ class objCardsMenu : public GameObject {
   std::string card_string;
   std::string active_string;
 
+  void on_draw_gui_end() override;
+
   // The text and the face of a card by its place on the screen.
   std::string& text_of(int index);
   int& status_of(int index);
@@ -60,6 +62,10 @@ class objCardsMenu : public GameObject {
 
  private:
   void equip_or_put_away();
+  // In a mode narrower than the safe area: the panel shrunk with the room, the cards over it at their own size in two
+  // overlapping rows and the letters above them.
+  void draw_narrow();
+  void draw_title(double middle_x, double y);
   SafeAreaLayout layout;
 };
 

@@ -19,7 +19,6 @@ constexpr double rise = 0.25;
 constexpr double fast_rise = 5;
 constexpr int wait_after = 360;
 constexpr double closing_speed = 0.1;
-constexpr int roll_margin = 2;  // its outline and a pixel to spare
 
 struct Section {
   std::string_view heading;
@@ -98,16 +97,13 @@ void objCredits::on_draw_gui_end() {
   if (roll_on_gui()) draw_roll(gui_middle_x());
 }
 
-// At its own size only where its widest line fits the picture; else shrunk with the room, but whole.
-bool objCredits::roll_on_gui() const {
-  if (!view_shown_shrunk()) return false;
-  canvas.font = fntHUD;
-  return canvas.text_width(credits_text) + 2 * roll_margin <= screen().gui_layer.width;
-}
+// At its own size wherever the picture is shown shrunk, its lines wrapped to the picture where they are wider.
+bool objCredits::roll_on_gui() const { return view_shown_shrunk(); }
 
 void objCredits::draw_roll(double middle_x) const {
   canvas.font = fntHUD;
   canvas.halign = HAlign::center;
-  canvas.rich_text_outline(middle_x, std::round(y), nes_red, color::white, credits_text);
+  const TextBox box{.wrap_width = roll_on_gui() ? screen().gui_layer.width : 0};
+  canvas.rich_text_outline(middle_x, std::round(y), nes_red, color::white, credits_text, box);
   canvas.halign = HAlign::left;
 }

@@ -41,6 +41,7 @@ constexpr double blast_reach = 24;
 constexpr double card_grow = 0.1;
 constexpr double card_shrink = 0.05;
 constexpr double centre_x = 200;
+constexpr double card_text_y = 200;
 
 void earn(int ending) { global.gallery["ending" + std::to_string(ending)] = earned; }
 
@@ -199,14 +200,15 @@ void objEndingCard::on_destroy() {
 void objEndingCard::on_draw() {
   if (image_xscale > 0)
     canvas.sprite(sprite_index, image_index, x, y, {.scale_x = image_xscale, .scale_y = image_yscale});
-  if (!view_shown_shrunk()) draw_letters(0);
+  if (!view_shown_shrunk()) draw_letters(0, card_text_y);
 }
 
+// At its own size the card's text stands under the clear time, above the shrunk picture and clear of the touch pad.
 void objEndingCard::on_draw_gui_end() {
-  if (view_shown_shrunk()) draw_letters(gui_middle_x() - centre_x);
+  if (view_shown_shrunk()) draw_letters(gui_middle_x() - centre_x, touch_keys_bottom + 24);
 }
 
-void objEndingCard::draw_letters(double shift_x) const {
+void objEndingCard::draw_letters(double shift_x, double card_text_top) const {
   static constexpr std::array<std::string_view, 4> card_texts{
       "Achieved Ending #1!\nFinished the game.", "Achieved Ending #2!\nBeat the game with 100% items.",
       "Achieved Ending #3!\nFinished the game in 2 hours or less.",
@@ -214,7 +216,7 @@ void objEndingCard::draw_letters(double shift_x) const {
   canvas.font = fntMessage;
   canvas.halign = HAlign::center;
   const double middle_x = centre_x + shift_x;
-  text_outlined(middle_x, 200, color::black, color::white, card_texts[std::size_t(frame())]);
+  text_outlined(middle_x, card_text_top, color::black, color::white, card_texts[std::size_t(frame())]);
   // Below the touch keys at the top, and above the card.
   text_outlined(middle_x, touch_keys_bottom, color::white, color::black, "Thank you for playing!!");
   text_outlined(middle_x, touch_keys_bottom + 10, color::black, nes_yellow,

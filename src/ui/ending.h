@@ -61,5 +61,5 @@ class objEndingCard : public GameObject {
   bool shrink = false;
 
  private:
-  void draw_letters(double shift_x) const;
+  void draw_letters(double shift_x, double card_text_top) const;
 };

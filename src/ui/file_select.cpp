@@ -36,6 +36,7 @@ constexpr double row_step = 32;
 constexpr double line_height = 9;
 constexpr double hint_y = 204;
 constexpr double foot_y = 222;
+constexpr int prompt_wrap = 120;
 constexpr double band_left = 30;  // the band behind the marked row begins this far left of it
 constexpr double cursor_left = 16;
 constexpr Color record_yellow{0xF2BF3F};
@@ -153,41 +154,51 @@ void objFileSelect::on_room_end() { world().create<objFadeOutShutter>(0, 0); }
 void objFileSelect::on_draw() {
   canvas.sprite_tiled(sprFileSelectWall, 0, 0, 0);
   // Clear of the touch pad, the cursor's picture too; the area and play time 112 pixels right of a slot's first line.
-  static constexpr Layout in_the_room{touch_pad_right + 18, 112, 0, touch_pad_right, 396, 0};
+  // The hint right of the pad and the undo prompt beside it, left of the buttons.
+  static constexpr Layout in_the_room{
+      touch_pad_right + 18,   first_row_y, row_step,   112, 0, touch_pad_right, hint_y, false,
+      touch_buttons_left - 4, foot_y,      prompt_wrap};
   if (!view_shown_shrunk()) draw_rows(in_the_room);
 }
 
+// At their own size in a narrower picture the rows stand closer, a slot's area and play time right of its name, and
+// all of it above the touch pad and buttons: the hint and the undo prompt stand at the right, over the buttons.
 void objFileSelect::on_draw_gui_end() {
   if (!view_shown_shrunk()) return;
   const double right = screen().gui_layer.width - 4;
-  draw_rows(Layout{24, 8, line_height, 8, right, 120});
+  draw_rows(Layout{24, 16, 21, 60, 0, right, 150, true, right, 130, prompt_wrap});
 }
 
 void objFileSelect::draw_rows(const Layout& layout) {
   const double row_x = layout.row_x;
-  canvas.sprite(sprFileSelectBand, 0, row_x - band_left, first_row_y + selection * row_step - 6);
+  const double marked_y = layout.first_row_y + selection * layout.row_step;
+  canvas.sprite(sprFileSelectBand, 0, row_x - band_left, marked_y - 6);
   canvas.font = fntMessage;
   canvas.halign = HAlign::left;
   canvas.valign = VAlign::top;
-  for (int row = 0; row <= last_row; ++row) draw_row(layout, row, first_row_y + row * row_step);
+  for (int row = 0; row <= last_row; ++row) draw_row(layout, row, layout.first_row_y + row * layout.row_step);
 
   // The cursor: the slot's own picture, or the plain one.
   const int picture = is_slot(selection) && !slots[std::size_t(selection)].is_new
                           ? int(map_number(global.options, icon_key(selection), 0, 0, icon_count - 1))
                           : 0;
-  canvas.sprite(sprItemIcons, picture, row_x - cursor_left, first_row_y + selection * row_step + 8);
+  canvas.sprite(sprItemIcons, picture, row_x - cursor_left, marked_y + 8);
 
-  canvas.rich_text_outline(layout.hint_x, hint_y, color::black, color::white,
-                           input::icon("accept") + " Confirm\n" + input::icon("map") + " Delete File");
+  const std::string hint = input::icon("accept") + " Confirm\n" + input::icon("map") + " Delete File";
+  if (layout.hint_right) {
+    canvas.halign = HAlign::right;
+    canvas.valign = VAlign::bottom;
+  }
+  canvas.rich_text_outline(layout.hint_x, layout.hint_y, color::black, color::white, hint);
   if (deleted) {
     canvas.halign = HAlign::right;
     canvas.valign = VAlign::bottom;
-    canvas.rich_text_outline(layout.prompt_right, foot_y, color::white, nes_red,
+    canvas.rich_text_outline(layout.prompt_right, layout.prompt_foot, color::white, nes_red,
                              "Press " + input::icon("cancel") + " to undo file delete.",
                              TextBox{.wrap_width = layout.prompt_wrap});
-    canvas.halign = HAlign::left;
-    canvas.valign = VAlign::top;
   }
+  canvas.halign = HAlign::left;
+  canvas.valign = VAlign::top;
 }
 
 void objFileSelect::draw_row(const Layout& layout, int row, double row_y) {

@@ -44,10 +44,14 @@ class objFileSelect : public GameObject {
   // narrower than the room.
   struct Layout {
     double row_x;
+    double first_row_y, row_step;
     double detail_x, detail_y;  // a slot's area and play time from its first line
-    double hint_x;
-    double prompt_right;  // the undo prompt's right end, at the foot of the screen
-    int prompt_wrap;      // 0 for one line
+    double hint_x;              // the hint's left end, or its right end when it stands right
+    double hint_y;              // its top, or its foot when it stands right
+    bool hint_right;
+    double prompt_right;  // the undo prompt's right end and its foot
+    double prompt_foot;
+    int prompt_wrap;  // 0 for one line
   };
   void draw_rows(const Layout& layout);
   void draw_row(const Layout& layout, int row, double row_y);

@@ -83,20 +83,21 @@ void objGalleryMenu::on_draw() {
     if (is_earned(ending)) canvas.sprite(sprEndingCardsSmall, ending + 1, card_x, card_y);
     if (ending == selection) canvas.sprite(sprEndingCardsSelector, 0, card_x, card_y);
   }
-  if (!view_shown_shrunk()) draw_text(0);
+  if (!view_shown_shrunk()) draw_text(0, text_y);
 }
 
 void objGalleryMenu::on_draw_gui_end() {
-  if (view_shown_shrunk()) draw_text(gui_middle_x() - text_x);
+  // At its own size the text stands at the top, in the bar over the shrunk picture and clear of the touch pad.
+  if (view_shown_shrunk()) draw_text(gui_middle_x() - text_x, touch_keys_bottom);
 }
 
-void objGalleryMenu::draw_text(double shift_x) const {
+void objGalleryMenu::draw_text(double shift_x, double top) const {
   static constexpr std::array<std::string_view, 4> gallery_texts{
       "Ending #1\nFinish the game.", "Ending #2\nBeat the game with 100% items.",
       "Ending #3\nFinish the game in 2 hours or less.", "Ending #4\nBeat the game with 15% items or less."};
   canvas.font = fntMessage;
   canvas.halign = HAlign::center;
-  text_outlined(text_x + shift_x, text_y, color::black, nes_yellow, gallery_texts[std::size_t(selection)]);
+  text_outlined(text_x + shift_x, top, color::black, nes_yellow, gallery_texts[std::size_t(selection)]);
   canvas.halign = HAlign::left;
 }
 

@@ -18,7 +18,7 @@ class objGalleryMenu : public GameObject {
   int selection = 0;  // 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right
 
  private:
-  void draw_text(double shift_x) const;
+  void draw_text(double shift_x, double top) const;
 };
 
 class objGalleryCard : public GameObject {

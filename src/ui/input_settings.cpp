@@ -2,12 +2,15 @@
 
 #include "ui/options.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "assets/fonts.h"
 #include "assets/rooms.h"
 #include "assets/sounds.h"
 #include "assets/sprites/screens/options.h"
+#include "core/display/screen.h"
 #include "core/display/shutters.h"
 #include "core/files.h"
 #include "core/globals.h"
@@ -28,7 +31,8 @@ constexpr double text_x = touch_pad_right;  // clear of the touch pad
 constexpr double text_y = touch_keys_bottom;
 constexpr double hall_left_x = 300;  // right of the longest rows
 constexpr double hall_right_x = 364;
-constexpr const char* marked_row = "\u2666  ";
+constexpr std::string_view marked_row = "\u2666  ";
+constexpr double column_margin = 4;
 
 const InputScreenKind game_kind{"INPUT OPTIONS",
                                 "cancel",
@@ -138,18 +142,25 @@ void parInputSettings::on_room_end() { store_bindings(); }
 // A screen that goes without its room ending must not leave its scan behind.
 void parInputSettings::on_destroy() { input::stop_scan(); }
 
-std::string parInputSettings::screen_text() const {
+std::string parInputSettings::heading_text() const {
   std::string text = std::string(kind.title) + "\n\n";
   text += input::icon(kind.return_verb) + " = Return  " + input::icon("map") + " = Reset Defaults\n";
   if (input::scanning()) {
     return text + "REBINDING \"" + rebinding_verb + "\" (TIME = " + std::to_string(input::scan_remaining_ms()) + "ms)";
   }
-  text += "Select an action to remap:\n";
-  for (std::size_t row = 0; row < kind.rows.size(); ++row) {
-    text += '\n';
-    if (int(row) == menu_selection) text += marked_row;
-    text += input::icon(kind.rows[row].verb) + " = " + std::string(kind.rows[row].label);
-  }
+  return text + "Select an action to remap:\n";
+}
+
+std::string parInputSettings::row_text(int row) const {
+  const InputRow& shown = kind.rows[std::size_t(row)];
+  return std::string(row == menu_selection ? marked_row : "") + input::icon(shown.verb) + " = " +
+         std::string(shown.label);
+}
+
+std::string parInputSettings::screen_text() const {
+  std::string text = heading_text();
+  if (input::scanning()) return text;
+  for (std::size_t row = 0; row < kind.rows.size(); ++row) text += '\n' + row_text(int(row));
   return text;
 }
 
@@ -161,10 +172,13 @@ void parInputSettings::on_draw() {
   draw_text(text_x, text_y);
 }
 
+// At its own size the text begins below the touch keys, and its rows stand in two columns where one would reach
+// down to the touch pad.
 void parInputSettings::on_draw_gui_end() {
   if (!view_shown_shrunk()) return;
-  const Vec at = gui_point(text_x, text_y);
-  draw_text(at.x, at.y);
+  const double width = screen().gui_layer.width;
+  draw_text_in_columns(std::min(gui_point(text_x, text_y).x, column_margin), text_y, width - column_margin,
+                       touch_lowest_letters);
 }
 
 void parInputSettings::draw_text(double x, double y) const {
@@ -173,6 +187,41 @@ void parInputSettings::draw_text(double x, double y) const {
   canvas.valign = VAlign::top;
   canvas.color = color::white;
   canvas.rich_text(x, y, screen_text());
+}
+
+void parInputSettings::draw_text_in_columns(double x, double y, double right, double bottom) const {
+  canvas.font = fntMessage;
+  canvas.halign = HAlign::left;
+  canvas.valign = VAlign::top;
+  canvas.color = color::white;
+  const std::string heading = heading_text();
+  canvas.rich_text(x, y, heading);
+  if (input::scanning()) return;
+  const int rows = int(kind.rows.size());
+  const int first_column = (rows + 1) / 2;
+  // Each column as wide as its widest row would be when marked.
+  std::array<double, 2> widest{};
+  for (int row = 0; row < rows; ++row) {
+    const double marker = row == menu_selection ? 0 : canvas.text_width(marked_row);
+    double& column = widest[row < first_column ? 0 : 1];
+    column = std::max(column, canvas.text_width(row_text(row)) + marker);
+  }
+  const double line_height = canvas.text_height("A");
+  const double rows_y = y + canvas.text_height(heading) + line_height;
+  const double second_x = x + widest[0] + column_margin;
+  if (second_x + widest[1] <= right) {
+    for (int row = 0; row < rows; ++row) {
+      const bool first = row < first_column;
+      canvas.rich_text(first ? x : second_x, rows_y + (first ? row : row - first_column) * line_height, row_text(row));
+    }
+    return;
+  }
+  // Too narrow for two: one column, scrolled so that the marked row shows, as many rows as reach the bottom.
+  const int shown = std::clamp(int((bottom - rows_y) / line_height), 1, rows);
+  const int first_shown = std::clamp(menu_selection - shown / 2, 0, rows - shown);
+  for (int row = first_shown; row < first_shown + shown; ++row) {
+    canvas.rich_text(x, rows_y + (row - first_shown) * line_height, row_text(row));
+  }
 }
 
 // ---- The game input settings ----

@@ -39,8 +39,10 @@ class parInputSettings : public GameObject {
   int menu_selection = 0;
   std::string rebinding_verb;  // empty while no scan has started
 
-  // The screen's text as the rich-text facility shows it.
+  // The screen's text as the rich-text facility shows it: the heading and then, but during a scan, one row a line.
   std::string screen_text() const;
+  std::string heading_text() const;
+  std::string row_text(int row) const;
   // From the start of a scan until the input it took is let go, no verb acts here.
   bool held_by_scan() const;
 
@@ -55,6 +57,9 @@ class parInputSettings : public GameObject {
   void start_scan();
   void store_bindings();
   void draw_text(double x, double y) const;
+  // The heading and the rows in two columns under it, for a picture with no height for them in one; where two do
+  // not fit beside each other, one column of as many as reach the bottom, scrolled to the marked row.
+  void draw_text_in_columns(double x, double y, double right, double bottom) const;
   std::optional<input::Binding> taken;  // the input the last scan took, until it is let go
 };
 

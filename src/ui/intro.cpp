@@ -25,7 +25,11 @@ constexpr double record_y = 16;
 
 }  // namespace
 
-objIntroTovin::objIntroTovin() { sprite_index = sprTovinWalkL; }
+// In front of the presenter, so that the record it letters on the GUI layer comes after the black bars.
+objIntroTovin::objIntroTovin() {
+  sprite_index = sprTovinWalkL;
+  depth = letters_depth;
+}
 
 void objIntroTovin::on_create() {
   alarm[POSE] = pose_at;
@@ -73,9 +77,17 @@ void objIntroTovin::on_animation_end() {
 
 void objIntroTovin::on_draw() {
   Instance::on_draw();
-  if (!global.boss_rush) return;
+  if (global.boss_rush && !view_shown_shrunk()) draw_record(200);
+}
+
+// Where the scene is shown shrunk, the record is lettered at its own size at the top of the picture.
+void objIntroTovin::on_draw_gui_end() {
+  if (global.boss_rush && view_shown_shrunk()) draw_record(gui_middle_x());
+}
+
+void objIntroTovin::draw_record(double middle_x) const {
   canvas.font = fntMessage;
   canvas.halign = HAlign::center;
-  canvas.rich_text_outline(200, record_y, color::white, nes_red, record_string);
+  canvas.rich_text_outline(middle_x, record_y, color::white, nes_red, record_string);
   canvas.halign = HAlign::left;
 }

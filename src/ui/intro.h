@@ -15,6 +15,10 @@ class objIntroTovin : public GameObject {
   void on_alarm(int number) override;
   void on_animation_end() override;
   void on_draw() override;
+  void on_draw_gui_end() override;
 
   std::string record_string;  // the boss-rush record, shown above a run's intro
+
+ private:
+  void draw_record(double middle_x) const;
 };

@@ -88,7 +88,6 @@ constexpr int close_alarm = 0;
 constexpr int close_frames = 60;
 constexpr double icon_distance = 32;
 constexpr double name_rise = 72;
-constexpr double prompt_drop = 82;
 constexpr int prompt_margin = 4;
 constexpr int blink_every = 4;
 constexpr double rumble_strength = 0.5;
@@ -169,25 +168,52 @@ void objInventoryMenu::on_draw() {
   draw_frozen_frame(*this, global.screen_sprite);
   nes_colors();
   const Vec middle = layout.begin(*this);
+  canvas.sprite(sprInventoryPanel, 0, middle.x, middle.y);
+  if (!narrow_picture()) {
+    draw_letters(middle, {title_y, column_x, columns_y, description_x, description_y, description_wrap, completion_y});
+  }
+  layout.end();
+}
+
+// At their own size the three columns stand 72 apart and the text under them wraps to the picture; all of it keeps
+// above the touch pad and buttons.
+void objInventoryMenu::on_draw_gui_end() {
+  if (!screen_letters_on_gui()) return;
+  const Surface& gui = screen().gui_layer;
+  const double top = -SafeAreaLayout::height / 2;
+  draw_letters(
+      {gui.width / 2.0, gui.height / 2.0},
+      {top + touch_keys_bottom, {-98, -26, 46}, top + 32, 0, top + 112, std::min(gui.width - 8, 216), top + 140});
+}
+
+void objInventoryMenu::draw_letters(Vec middle, const Letters& at) {
+  nes_colors();
   canvas.font = fntMessage;
   canvas.valign = VAlign::top;
-  canvas.sprite(sprInventoryPanel, 0, middle.x, middle.y);
-  centred_text(middle.x, middle.y + title_y, color::white, nes_yellow, "INVENTORY");
+  // Over the shrunk panel's title plate, smaller than the word, a dark outline sets it off.
+  centred_text(middle.x, middle.y + at.title_y, narrow_picture() ? color::black : color::white, nes_yellow,
+               "INVENTORY");
   for (std::size_t column = 0; column < columns.size(); ++column) {
-    draw_text_outline(middle.x + column_x[column], middle.y + columns_y, color::black, color::white, columns[column]);
+    draw_text_outline(middle.x + at.column_x[column], middle.y + at.columns_y, color::black, color::white,
+                      columns[column]);
   }
   const int column = selection / per_column;
   const int line = heading_lines + selection % per_column;
-  canvas.sprite(sprSelector, 0, middle.x + column_x[column] - selector_gap,
-                middle.y + columns_y + line * line_height + selector_drop);
+  canvas.sprite(sprSelector, 0, middle.x + at.column_x[column] - selector_gap,
+                middle.y + at.columns_y + line * line_height + selector_drop);
   canvas.halign = HAlign::center;
   canvas.valign = VAlign::middle;
-  canvas.color = nes_yellow;
-  canvas.rich_text(middle.x + description_x, middle.y + description_y, description,
-                   TextBox{.wrap_width = description_wrap});
+  const TextBox box{.wrap_width = at.description_wrap};
+  if (narrow_picture()) {
+    // Outlined, as it crosses the shrunk panel's rule.
+    canvas.rich_text_outline(middle.x + at.description_x, middle.y + at.description_y, color::black, nes_yellow,
+                             description, box);
+  } else {
+    canvas.color = nes_yellow;
+    canvas.rich_text(middle.x + at.description_x, middle.y + at.description_y, description, box);
+  }
   canvas.valign = VAlign::top;
-  centred_text(middle.x, middle.y + completion_y, color::black, nes_red, completion);
-  layout.end();
+  centred_text(middle.x, middle.y + at.completion_y, color::black, nes_red, completion);
 }
 
 // ---- The whip menu ----
@@ -256,15 +282,18 @@ void objWhipMenu::on_draw_gui_end() {
 }
 
 void objWhipMenu::draw_menu(Vec middle, int prompt_wrap) {
-  canvas.font = fntHUD;
   canvas.valign = VAlign::top;
   canvas.halign = HAlign::center;
   const std::string prompt =
       "Press a direction to choose a whip\n or press " + input::icon("swap") + " to cancel selection. ";
   const TextBox box{.wrap_width = prompt_wrap};
-  // Lifted, when wrapped to more lines, so that its last stays on the screen.
-  const double lowest = middle.y + SafeAreaLayout::height / 2 - prompt_margin - canvas.text_height(prompt, box);
-  canvas.rich_text_outline(middle.x, std::min(middle.y + prompt_drop, lowest), color::black, color::white, prompt, box);
+  // At the top, below the touch keys and clear of the pad and buttons; in its smaller letters where the picture is
+  // too narrow for two lines of the larger.
+  canvas.font = fntHUD;
+  if (prompt_wrap > 0 && canvas.text_width(prompt) > prompt_wrap) canvas.font = fntMessage;
+  const double top = middle.y - SafeAreaLayout::height / 2 + touch_keys_bottom;
+  canvas.rich_text_outline(middle.x, top, color::black, color::white, prompt, box);
+  canvas.font = fntHUD;
   canvas.halign = HAlign::left;
   canvas.sprite(sprWhipMenu, 0, middle.x, middle.y);
   const auto icon = [&](bool owned, int frame, Vec place) {

@@ -21,6 +21,9 @@ class objInventoryMenu : public GameObject {
   void on_end_step() override;
   void on_destroy() override;
   void on_draw() override;
+  // In a mode narrower than the safe area the panel is shrunk with the room and the letters drawn over it at their own
+  // size, the columns closer together, so that they read.
+  void on_draw_gui_end() override;
 
   int selection = 0;  // 0 to 11: four whips, four abilities, four boots
   int enemy = 0;      // enemy kinds and bosses recorded, read when it opens
@@ -31,6 +34,16 @@ class objInventoryMenu : public GameObject {
   std::string completion;
 
  private:
+  // Where the letters stand from the layout's middle.
+  struct Letters {
+    double title_y;
+    std::array<double, 3> column_x;
+    double columns_y;
+    double description_x, description_y;
+    int description_wrap;
+    double completion_y;
+  };
+  void draw_letters(Vec middle, const Letters& at);
   SafeAreaLayout layout;
 };
 

@@ -212,22 +212,23 @@ void objOptions::on_draw() {
   fill_missing_options();
   canvas.sprite_tiled(sprFileSelectWall, 0, 0, 0);
   draw_settings_hall(hall_left_x, hall_right_x);
-  if (!view_shown_shrunk()) draw_rows(0);
+  if (!view_shown_shrunk()) draw_rows(0, row_step);
 }
 
 void objOptions::on_draw_gui_end() {
-  if (view_shown_shrunk()) draw_rows(gui_middle_x() - centre_x);
+  // At their own size the rows stand closer, so that all of them keep above the touch pad and buttons.
+  if (view_shown_shrunk()) draw_rows(gui_middle_x() - centre_x, (touch_lowest_letters - first_row_y) / (last_row + 1));
 }
 
-void objOptions::draw_rows(double shift_x) {
+void objOptions::draw_rows(double shift_x, double step) {
   canvas.sprite(sprOptionsPanel, 0, centre_x + shift_x, panel_y);
-  const double marked_y = first_row_y + selection * row_step;
+  const double marked_y = first_row_y + selection * step;
   canvas.sprite(sprSelector, 0, selector_x + shift_x, marked_y + selector_drop);
   canvas.font = fntMessage;
   canvas.halign = HAlign::left;
   canvas.valign = VAlign::top;
   for (int row = 0; row <= last_row; ++row) {
-    text_outlined(row_x + shift_x, first_row_y + row * row_step, color::black, color::white, row_text(row));
+    text_outlined(row_x + shift_x, first_row_y + row * step, color::black, color::white, row_text(row));
   }
   text_outlined(row_x + shift_x, marked_y, color::black, marked_yellow, row_text(selection));
 }

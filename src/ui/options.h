@@ -29,5 +29,5 @@ class objOptions : public GameObject {
   void change(int row, int way);
   void accept(int row);
   void leave_for(Room room);
-  void draw_rows(double shift_x);
+  void draw_rows(double shift_x, double step);
 };

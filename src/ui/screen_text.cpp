@@ -1,5 +1,6 @@
 #include "ui/screen_text.h"
 
+#include "core/display/aspect.h"
 #include "core/display/screen.h"
 #include "core/display/shutters.h"
 #include "core/globals.h"
@@ -23,14 +24,21 @@ std::string boss_rush_record() {
   return record != global.gallery.end() ? record->second.text() : std::string();
 }
 
-bool view_shown_shrunk() {
+namespace {
+
+bool frame_covered() {
   const World& world = World::current();
-  if (world.view.width <= screen().game_surface.width) return false;
   for (const TypeInfo* cover : {&objFadeInShutter::info(), &objFadeOutShutter::info(), &objBlackoutLoad::info()}) {
-    if (world.exists(*cover)) return false;
+    if (world.exists(*cover)) return true;
   }
-  return true;
+  return false;
 }
+
+}  // namespace
+
+bool view_shown_shrunk() { return World::current().view.width > screen().game_surface.width && !frame_covered(); }
+
+bool screen_letters_on_gui() { return screen().game_surface.width < aspect_base_width && !frame_covered(); }
 
 double gui_middle_x() { return screen().gui_layer.width / 2.0; }
 

@@ -1,5 +1,6 @@
 #include "ui/shop.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/fonts.h"
@@ -9,6 +10,7 @@
 #include "assets/sprites/ui/panels.h"
 #include "assets/types.h"
 #include "core/display/aspect.h"
+#include "core/display/screen.h"
 #include "core/helpers.h"
 #include "core/music.h"
 #include "platform/base/random.h"
@@ -247,6 +249,10 @@ void objSalesMenu::on_draw() {
   const double left = middle.x - SafeAreaLayout::width / 2;
   const double top = middle.y - SafeAreaLayout::height / 2;
   canvas.sprite(sprShopPanel, 0, middle.x, middle.y);
+  if (narrow_picture()) {
+    layout.end();
+    return;
+  }
   canvas.sprite(sprSelector, 0, left + names_x - selector_gap, top + list_y + selection * row_height + selector_drop);
   canvas.font = fntMessage;
   canvas.valign = VAlign::top;
@@ -260,4 +266,56 @@ void objSalesMenu::on_draw() {
                    TextBox{.wrap_width = description_wrap, .line_spacing = line_height});
   if (selection != refill_row) canvas.sprite(sprCards, selection - 1, left + card_x, top + card_y);
   layout.end();
+}
+
+namespace {
+
+std::string line_of(std::string_view lines, int wanted) {
+  for (int line = 0; line < wanted; ++line) {
+    const std::size_t end = lines.find('\n');
+    if (end == std::string_view::npos) return {};
+    lines.remove_prefix(end + 1);
+  }
+  return std::string(lines.substr(0, lines.find('\n')));
+}
+
+// The narrow layout, from the left of a block 216 wide in the middle of the picture.
+constexpr double narrow_width = 216;
+constexpr double narrow_names_x = 12;
+constexpr double narrow_prices_x = 96;
+constexpr double narrow_side_x = 142;  // the card and its text
+constexpr int narrow_side_wrap = 74;
+constexpr int narrow_rows = 12;
+constexpr double narrow_list_y = touch_keys_bottom + 12;
+
+}  // namespace
+
+void objSalesMenu::on_draw_gui_end() {
+  if (!screen_letters_on_gui() || name_list.empty()) return;
+  nes_colors();
+  const Surface& gui = screen().gui_layer;
+  const double left = std::floor((gui.width - narrow_width) / 2);
+  canvas.font = fntMessage;
+  canvas.valign = VAlign::top;
+  canvas.halign = HAlign::center;
+  draw_text_outline(left + narrow_width / 2, touch_keys_bottom, color::white, nes_red, "-Enchanted Trader-");
+  canvas.halign = HAlign::left;
+  const int first = std::clamp(selection - narrow_rows / 2, 0, shop_rows - narrow_rows);
+  for (int row = first; row < first + narrow_rows; ++row) {
+    const double row_y = narrow_list_y + (row - first) * row_height;
+    draw_text_outline(left + narrow_names_x, row_y, color::black, color::white, line_of(name_list, row));
+    draw_text_outline(left + narrow_prices_x, row_y, color::black, nes_yellow, line_of(price_list, row));
+  }
+  canvas.sprite(sprSelector, 0, left + narrow_names_x - selector_gap,
+                narrow_list_y + (selection - first) * row_height + selector_drop);
+  draw_text_outline(left + narrow_prices_x, narrow_list_y + (narrow_rows + 0.5) * row_height, color::black, nes_yellow,
+                    line_of(price_list, shop_rows + 1));
+  const double side_x = left + narrow_side_x;
+  double text_top = narrow_list_y;
+  if (selection != refill_row) {
+    canvas.sprite(sprCards, selection - 1, side_x + (narrow_side_wrap - sprCards->width) / 2.0, narrow_list_y);
+    text_top += sprCards->height + 4;
+  }
+  canvas.color = color::white;
+  canvas.rich_text(side_x, text_top, description, TextBox{.wrap_width = narrow_side_wrap, .line_spacing = line_height});
 }

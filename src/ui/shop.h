@@ -53,6 +53,9 @@ class objSalesMenu : public GameObject {
   void on_alarm(int number) override;
   void on_destroy() override;
   void on_draw() override;
+  // In a mode narrower than the safe area the panel is shrunk with the room and the rest drawn over it at its own
+  // size: a window of the list that follows the cursor, the gold under it, and the card with its text beside it.
+  void on_draw_gui_end() override;
 
   int selection = 0;
   int scrub = 0;  // frames up or down has been held

@@ -23,8 +23,9 @@ constexpr int rest_frame = 9;  // where the artwork stops, and where a press sen
 constexpr int still_frame = 10;
 constexpr double centre_x = 200;
 constexpr double menu_y = 172;
-constexpr double edition_x = 4;  // the lower left corner
-constexpr double edition_y = 222;
+// Under the logo, where no touch control stands in any mode.
+constexpr double edition_x = centre_x;
+constexpr double edition_y = 104;
 
 std::string menu_text(int selection) {
   switch (selection) {
@@ -117,8 +118,7 @@ void objTitle::draw_letters(Vec menu, Vec edition) const {
     canvas.halign = HAlign::left;
   }
   canvas.font = fntMessage;
-  canvas.valign = VAlign::bottom;
-  canvas.color = color::white;
-  canvas.text(edition.x, edition.y, "Open-Source Edition");
-  canvas.valign = VAlign::top;
+  canvas.halign = HAlign::center;
+  text_outlined(edition.x, edition.y, color::black, color::white, "Open-Source Edition");
+  canvas.halign = HAlign::left;
 }

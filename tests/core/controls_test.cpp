@@ -84,7 +84,9 @@ std::uint32_t alpha_at(const Surface& surface, Vec at) {
   return surface.pixels[static_cast<int>(at.y) * surface.width + static_cast<int>(at.x)] >> 24;
 }
 
-TEST(TouchLayout, StandsAtTheSameDistancesFromTheEdgesInEveryAspectMode) {
+// In the widest mode the controls stand as large and as far in as the safe area's side bars allow; in every
+// narrower one they are smaller and nearer the edges, the row of buttons clear of the pad even in the square mode.
+TEST(TouchLayout, StandsAtTheSameDistancesFromTheEdgesInEachAspectMode) {
   struct Case {
     int mode;
     double width;
@@ -98,19 +100,23 @@ TEST(TouchLayout, StandsAtTheSameDistancesFromTheEdgesInEveryAspectMode) {
     EXPECT_EQ(l.W, c.width);
     EXPECT_EQ(l.H, 224);
     EXPECT_EQ(run.controller().touch_controls_last_w, c.width);
-    EXPECT_NEAR(l.a.x, c.width - 32, 1e-9);
-    EXPECT_NEAR(l.a.y, 192, 1e-9);
-    EXPECT_NEAR(l.b.x, c.width - 32 - 48.24, 1e-9);
-    EXPECT_NEAR(l.x.y, 143.76, 1e-9);
-    EXPECT_NEAR(l.r.y, 165.468, 1e-9);
-    EXPECT_NEAR(l.l.x, c.width - 32 - 3 * 48.24, 1e-9);
-    EXPECT_NEAR(l.hit_radius, 42.48, 1e-9);
-    EXPECT_EQ(l.dpad_area().x, 14);
-    EXPECT_EQ(l.dpad_area().y, 106);
-    EXPECT_EQ(l.dpad_area().width, 104);
+    const bool wide = c.mode == 0;
+    const double in = wide ? 32 : 19.5;  // the A button's centre from the right and the bottom edges
+    const double gap = wide ? 48.24 : 32.4;
+    EXPECT_NEAR(l.a.x, c.width - in, 1e-9);
+    EXPECT_NEAR(l.a.y, 224 - in, 1e-9);
+    EXPECT_NEAR(l.b.x, c.width - in - gap, 1e-9);
+    EXPECT_NEAR(l.x.y, 224 - in - gap, 1e-9);
+    EXPECT_NEAR(l.r.y, 224 - in - gap * 0.55, 1e-9);
+    EXPECT_NEAR(l.l.x, c.width - in - 3 * gap, 1e-9);
+    EXPECT_NEAR(l.hit_radius, wide ? 42.48 : 31.86, 1e-9);
+    EXPECT_EQ(l.dpad_area().x, wide ? 14 : 6);
+    EXPECT_EQ(l.dpad_area().y, wide ? 106 : 153);
+    EXPECT_EQ(l.dpad_area().width, wide ? 104 : 65);
+    EXPECT_GT(l.l.x - l.button_size / 2, l.dpad_area().right());
     EXPECT_NEAR(l.map.x + l.start_width, c.width / 2 - 18, 1e-9);
     EXPECT_NEAR(l.pause.x, c.width / 2 + 18, 1e-9);
-    EXPECT_NEAR(l.pause.y, 3.5, 1e-9);
+    EXPECT_NEAR(l.pause.y, wide ? 3.5 : 1.5, 1e-9);
     // The controls were built again for the new width: the A button jumps where it now stands.
     EXPECT_EQ(input::control_count(), 11);
     touch(run, l.a);
@@ -163,9 +169,10 @@ TEST(TouchControls, TheDPadGivesOneDirectionAndADiagonalIsHorizontal) {
   };
   TouchRun run;
   const TouchLayout l = run.layout();
+  const double unit = l.dpad_size / 104;  // the cases are given for the widest mode's pad
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.dx) + " " + std::to_string(c.dy));
-    const Vec at{l.dpad_centre.x + c.dx, l.dpad_centre.y + c.dy};
+    const Vec at{l.dpad_centre.x + c.dx * unit, l.dpad_centre.y + c.dy * unit};
     touch(run, at);
     EXPECT_TRUE(run.probe.*c.held);
     EXPECT_TRUE(run.probe.*c.tap);

@@ -1,6 +1,6 @@
 // Every screen of the game, opened as a player opens it, in the widest and the narrowest aspect mode for looking at
-// (set GRAVEMOOR_SHOTS to a folder to have them written there), and in every mode with the on-screen touch controls,
-// none of which may lie over a letter of any screen.
+// (set GRAVEMOOR_SHOTS to a folder to have them written there; GRAVEMOOR_SCREENS to a list of names for only those),
+// and in every mode with the on-screen touch controls, none of which may lie over a letter of any screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -114,7 +114,7 @@ Screen room_screen(const char* name, const char* room, int frames, bool clear_of
           clear_of_touch};
 }
 
-const std::vector<Screen>& every_screen() {
+const std::vector<Screen>& all_screens() {
   static const std::vector<Screen> screens{
       {"title", false,
        [](Stage& s) {
@@ -287,6 +287,21 @@ const std::vector<Screen>& every_screen() {
   return screens;
 }
 
+// All of them, or only those whose names GRAVEMOOR_SCREENS lists, to look at a few.
+const std::vector<Screen>& every_screen() {
+  static const std::vector<Screen> chosen = [] {
+    const char* names = std::getenv("GRAVEMOOR_SCREENS");
+    if (!names || !*names) return all_screens();
+    const std::vector<std::string> wanted = words(names);
+    std::vector<Screen> some;
+    for (const Screen& screen : all_screens()) {
+      if (std::ranges::find(wanted, screen.name) != wanted.end()) some.push_back(screen);
+    }
+    return some;
+  }();
+  return chosen;
+}
+
 // Every font drawn blank while it lives: the frame then shows everything but its letters.
 class BlankFonts {
  public:
@@ -374,6 +389,8 @@ TEST(ScreenShots, EveryScreenInTheWidestAndNarrowestModes) {
       Stage stage(mode, screen.in_play);
       screen.open(stage);
       ASSERT_EQ(aspect_get_index(), mode);
+      stage.keys();
+      stage.step();
       if (folder) {
         const std::string suffix = mode == widest ? "-widest" : "-narrowest";
         stage.line("shot " + std::string(folder) + "/" + screen.name + suffix + ".png");
@@ -382,19 +399,20 @@ TEST(ScreenShots, EveryScreenInTheWidestAndNarrowestModes) {
   }
 }
 
-// In the widest mode, where the safe area's sides lie beside the pad and the buttons, no letter of a screen lies
-// under an on-screen control. In the others the pad and the buttons stand over the lower half of the safe area.
+// In every aspect mode no letter of a screen lies under an on-screen control: not the letters drawn with the room,
+// nor those that a screen letters at its own size over a shrunk picture.
 TEST(ScreenShots, NoLetterOfAnyScreenLiesUnderTheTouchControls) {
   const char* folder = std::getenv("GRAVEMOOR_SHOTS");
   for (const Screen& screen : every_screen()) {
-    if (!screen.clear_of_touch) continue;
-    for (const int mode : {widest}) {
+    // Those whose letters go under the controls by their nature are only shot with them.
+    if (!screen.clear_of_touch && !folder) continue;
+    for (int mode = 0; mode < aspect_count; ++mode) {
       SCOPED_TRACE(std::string(screen.name) + " in mode " + std::to_string(mode));
       Stage stage(mode, screen.in_play);
       screen.open(stage);
       stage.touch();
-      const std::vector<bool> letters = letter_pixels(stage);
-      const Surface& surface = stage.game().game_surface();
+      const std::vector<bool> letters = letter_pixels(stage, Shown::picture);
+      const Surface& surface = stage.game().picture();
       const TouchLayout layout = touch_layout_for(surface.width, surface.height);
       int covered = 0;
       std::string first;
@@ -407,7 +425,9 @@ TEST(ScreenShots, NoLetterOfAnyScreenLiesUnderTheTouchControls) {
             first = std::string(control) + " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
         }
       }
-      EXPECT_EQ(covered, 0) << "letter pixels under the controls, the first under " << first;
+      if (screen.clear_of_touch) {
+        EXPECT_EQ(covered, 0) << "letter pixels under the controls, the first under " << first;
+      }
       if (folder) {
         stage.line("shot " + std::string(folder) + "/touch-" + screen.name + "-mode" + std::to_string(mode) + ".png");
       }
@@ -419,11 +439,30 @@ TEST(ScreenShots, NoLetterOfAnyScreenLiesUnderTheTouchControls) {
 // size: nearly as many letter pixels as the reference mode shows (fewer only where their outlines fall on the black
 // bars), where shrunk letters would show about a third as many.
 TEST(ScreenShots, InTheNarrowestModeTheScreensThatFitAreLetteredAtTheirOwnSize) {
-  for (const char* name : {"title", "file-select", "options", "game-input", "menu-input", "difficulty", "pause",
-                           "pause-boss-rush", "quit", "message-box", "whip-menu"}) {
-    const auto screen =
-        std::ranges::find_if(every_screen(), [&](const Screen& s) { return s.name == std::string(name); });
-    ASSERT_NE(screen, every_screen().end()) << name;
+  for (const char* name : {"title",
+                           "file-select",
+                           "options",
+                           "game-input",
+                           "menu-input",
+                           "difficulty",
+                           "pause",
+                           "pause-boss-rush",
+                           "quit",
+                           "message-box",
+                           "whip-menu",
+                           "inventory",
+                           "cards-view",
+                           "cards",
+                           "shop",
+                           "bestiary-list",
+                           "bestiary-entry",
+                           "credits",
+                           "boss-rush-clear",
+                           "boss-rush-unlocked"}) {
+    const auto named = [&](const Screen& s) { return s.name == std::string(name); };
+    const auto screen = std::ranges::find_if(all_screens(), named);
+    ASSERT_NE(screen, all_screens().end()) << name;
+    if (std::ranges::none_of(every_screen(), named)) continue;
     std::array<int, 2> counted{};
     for (const int mode : {reference, narrowest}) {
       SCOPED_TRACE(std::string(name) + " in mode " + std::to_string(mode));

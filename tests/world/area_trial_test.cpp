@@ -28,10 +28,9 @@ struct Area {
 };
 
 constexpr std::array areas{
-    Area{"Entrance Hall", 1, "EntranceTest.TheWayThroughReachesTheSaveRoomAndTheDiningRoomsGates",
-         "the Vampire Bats of the foyer's access and the hall's centre home on him from behind and above"},
+    Area{"Entrance Hall", 1, "EntranceTest.TheWayThroughReachesTheSaveRoomAndTheDiningRoomsGates"},
     Area{"Underground Mine", 2, "UndergroundMineTest.TheWayThroughTakesTheMorningStarAndBeatsMedusaInHerCavern",
-         "knocked off his line by the Beholder in the north tunnel, he misses the way on"},
+         "he walks the shaft's open column down from the treasure cavern's gallery, but lands on a ledge beside it"},
     Area{"Torture Lab", 1,
          "TorTest.TheTowersFootClimbsFromTheHallThroughAHatchOverheadToTheStoresDoor:"
          "TorTest.TheStoreGivesTheSlideAndItsCratesLeadBackToTheTower:"
@@ -42,12 +41,13 @@ constexpr std::array areas{
          "CatacombsTest.TheWayThroughRunsByRealDoorsFromTheGalleryToTheHallBeyond:"
          "CatacombsTest.TheDeepGodsChamberIsShutAtBothDoors"},
     Area{"Castle Courtyard", 2, "CourtyardTest.TheWayThroughRunsByRealDoorsFromTheCatacombsHallToTheAqueduct"},
-    Area{"Tower Bridge", 1, "TowerBridgeTest.OverTheRoyalBridgeThroughTheSaveTowerToTheHallBeyond",
-         "on the barbican's drawbridge he is thrown back through the save tower's door"},
+    Area{"Tower Bridge", 1, "TowerBridgeTest.OverTheRoyalBridgeThroughTheSaveTowerToTheHallBeyond"},
     Area{"Toy Room", 1,
          "ToyRoomTest.FromTheBridgesHallOverTheBlockHeapIntoTheWestTower:"
          "ToyRoomTest.FromTheSaveAlcoveUpTheEastTowerIntoTheReflectionChamber:"
-         "ToyRoomTest.TheDashStoneInTheWreckAndTheShaftDownToTheDungeonsHall"},
+         "ToyRoomTest.TheDashStoneInTheWreckAndTheShaftDownToTheDungeonsHall",
+         "climbing the west tower's courses he misses a hop and is left below its wall under the Killer Toy doll's "
+         "fire"},
     Area{"Dungeon", 2,
          "DunTest.TheLegionsCellShutsItsGatesWhenTheMassWakesAndItsKeepersWaitForTheChargedWhip:"
          "DunTest.TheWardensPanelHoldsAgainstTheHallAndFallsToTheWhipFromTheOffice"},

@@ -18,6 +18,7 @@
 #include "core/globals.h"
 #include "core/parents.h"
 #include "dev/script.h"
+#include "world/trial_fight.h"
 #include "world/trial_moves.h"
 
 // A leg of the way: walk to x, then either jump toward the next leg or just go on. On the way he hops whatever
@@ -71,75 +72,73 @@ class CastleWalk {
   }
   bool dead() { return global.hp <= 0 || hero().type().name == "objTovinDie"; }
 
-  // What a new player does about what lies ahead: he whips an enemy, a candle or a loose stone in front of him
-  // within reach, turning to an enemy closing in from behind and aiming up at one just overhead; he jumps an enemy
-  // too low for the lash and a shot coming low, and ducks a shot coming high. "leap" asks for a whole jump ahead;
-  // empty when nothing asks for an answer and he walks on.
+  // What a new player does about what lies ahead: he whips a loose stone in front of him within reach, jumps a shot
+  // coming low and ducks one coming high, and fights the enemies as the fight's policy says: a lash
+  // timed to meet them, a duck, a wait for a charger or a step back from one dropping on him. "leap" asks for a
+  // whole jump ahead; empty when nothing asks for an answer and he walks on.
   std::string answer(int dir) {
     parPlayer& him = hero();
-    // After each lash he walks on a moment before the next.
+    // After each lash at a stone he walks on a moment before the next; and one press a lash, the frame
+    // after it he lets go of the button.
     constexpr int between_lashes = 10;
     rest_ = him.attacking ? between_lashes : std::max(0, rest_ - 1);
-    const bool swing = whip && !him.attacking && !whipped_ && rest_ == 0;
+    const bool swing = whip && !him.attacking && !whipped_;
     whipped_ = false;
+    const std::string side = dir > 0 ? "right" : "left";
     if (him.hurting) return "";
+    // Mid-swing he stands and lets it run out: a jump pressed now would come to nothing.
+    if (him.attacking) return on_ground() ? "aimlock" : "";
     constexpr int reach = 32;  // the leather whip, from his front
     constexpr int shot_warning = 40;
-    const std::string side = dir > 0 ? "right" : "left";
     const Box me = him.bounds();
     const int middle = (me.top + me.bottom) / 2;
-    std::vector<Instance*> ahead_of_him = world().all(parEnemy::info());
-    const TypeRef struck_too[] = {parCandle::info(), types::objBlockNormal, types::objOneWay};
-    for (const TypeRef struck : struck_too) {
-      for (Instance* it : world().all(struck)) ahead_of_him.push_back(it);
-    }
-    for (Instance* it : ahead_of_him) {
-      if (!it->visible && !it->type().is(parSolid::info())) continue;
+    for (Instance* it : world().all(parEnemy::info())) {
+      if (!it->visible || !dynamic_cast<EnemyProjectile*>(it)) continue;
       const Box box = it->bounds();
-      if (box.right < box.left) continue;
-      const bool enemy = it->type().is(parEnemy::info());
       const int ahead = dir > 0 ? box.left - me.right : me.left - box.right;
       const bool level = box.bottom >= me.top && box.top <= me.bottom;
-      if (dynamic_cast<EnemyProjectile*>(it)) {
-        const bool coming = (it->x - him.x) * dir > 0 && ahead < shot_warning;
-        if (!coming || !level) continue;
-        if (box.top > middle && on_ground()) return "leap";
-        if (box.bottom < middle + 4) return "down";
-        continue;
-      }
-      if (!swing) continue;
-      // An enemy closing in from behind he turns to; the rest he meets only ahead.
-      const int behind = dir > 0 ? me.left - box.right : box.left - me.right;
-      // The lash takes a moment to unroll: he starts it as an enemy comes into reach.
-      const int lead = enemy ? 16 : 0;
-      const bool in_front = ahead >= -8 && ahead <= reach + lead;
-      if (!in_front && !(enemy && behind >= 0 && behind <= reach + lead)) continue;
-      const std::string toward = in_front ? side : dir > 0 ? "left" : "right";
-      // The standing lash runs level with his head.
-      if (box.bottom >= me.top - 6 && box.top <= me.top + 9) {
-        whipped_ = true;
-        return toward + " attack";
-      }
-      // One too low for the lash he jumps, once it is close.
-      if (level) {
-        if (in_front && ahead < reach / 2 && on_ground()) return "leap";
-        continue;
-      }
-      if (global.whip_aim && box.bottom < me.top && box.bottom > me.top - reach) {
-        whipped_ = true;
-        return toward + " up attack";
+      const bool coming = (it->x - him.x) * dir > 0 && ahead < shot_warning;
+      if (!coming || !level) continue;
+      if (box.top > middle && on_ground()) return "leap";
+      if (box.bottom < middle + 4) return "down";
+    }
+    const trial_fight::Fight fight =
+        trial_fight::answer_foes(world(), him, dir, on_ground(), ground_ahead(-dir), swing);
+    if (fight.lash) whipped_ = true;
+    if (!fight.verbs.empty()) return fight.verbs;
+    // A loose stone in the way he lashes from the ground, where a swing costs him no steering; the candles he leaves
+    // be, so that the way is walked as it is without a fight.
+    if (!swing || rest_ > 0 || !on_ground()) return "";
+    const TypeRef struck[] = {types::objBlockNormal, types::objOneWay};
+    for (const TypeRef type : struck) {
+      for (Instance* it : world().all(type)) {
+        if (!it->visible && !it->type().is(parSolid::info())) continue;
+        const Box box = it->bounds();
+        if (box.right < box.left) continue;
+        const int ahead = dir > 0 ? box.left - me.right : me.left - box.right;
+        if (ahead < -8 || ahead > reach) continue;
+        // The standing lash runs level with his head, the ducked one lower.
+        if (box.bottom >= me.top - 6 && box.top <= me.top + 9) {
+          whipped_ = true;
+          return side + " attack";
+        }
+        if (on_ground() && trial_fight::breaks(*it) &&
+            trial_fight::overlap(box, trial_fight::lash_in(trial_fight::lash_unrolled, him.x, him.y, dir, true))) {
+          whipped_ = true;
+          return side + " down attack";
+        }
+        if (global.whip_aim && box.bottom < me.top && box.bottom > me.top - reach) {
+          whipped_ = true;
+          return side + " up attack";
+        }
       }
     }
     return "";
   }
 
-  bool foe_near() {
-    constexpr double near = 96;
-    for (const Instance* it : world().all(parEnemy::info())) {
-      if (it->visible && std::fabs(it->x - hero().x) < near && std::fabs(it->y - hero().y) < near) return true;
-    }
-    return false;
-  }
+  // Whether he keeps his lash rather than swinging it at random as he walks: once he can be hurt he swings only at
+  // what he sees within reach (`answer`), so that a swing never spends a jump or his steering.
+  bool foe_near() { return hurtable; }
 
   bool on_ground() {
     const parPlayer& him = hero();
