@@ -35,7 +35,8 @@ constexpr std::array areas{
          "TorTest.TheTowersFootClimbsFromTheHallThroughAHatchOverheadToTheStoresDoor:"
          "TorTest.TheStoreGivesTheSlideAndItsCratesLeadBackToTheTower:"
          "TorTest.WithTheClawsTheLabLeadsFromTheLookoutDownToTheWestStairWell:"
-         "TorTest.TheSaveRoomKeepsTheLabAndTheGolemHoldsTheAltarUntilItFalls"},
+         "TorTest.TheSaveRoomKeepsTheLabAndTheGolemHoldsTheAltarUntilItFalls",
+         "in the crown tower's store he lands on the far crate rather than between the crates by the slide"},
     Area{"Castle Ruins", 2, "RuinsTest.FromTheCrosswayThroughTheSaveChapelDownIntoTheTombsShutChamber"},
     Area{"Catacombs", 1,
          "CatacombsTest.TheWayThroughRunsByRealDoorsFromTheGalleryToTheHallBeyond:"
