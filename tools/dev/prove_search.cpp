@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <unordered_set>
 
@@ -236,6 +237,7 @@ class Search {
     *start = as_he_is;
     start->visible = false;
     starts_.push_back(std::move(start));
+    stand_ = goal.stand;
     for (std::size_t d = 0; d < report_.doors.size(); ++d) {
       if (!goal.door_to.empty() && report_.doors[d].to == goal.door_to && report_.doors[d].arrival == goal.arrival)
         goal_door_ = int(d);
@@ -327,7 +329,7 @@ class Search {
     int programme = -1;             // and how
   };
 
-  bool seeking() const { return goal_door_ >= 0 || goal_pickup_ >= 0; }
+  bool seeking() const { return goal_door_ >= 0 || goal_pickup_ >= 0 || stand_; }
   // Whether something solid of the room has gone since the last look.
   bool solid_broken() {
     const std::size_t before = solid_.size();
@@ -335,6 +337,10 @@ class Search {
     return solid_.size() != before;
   }
   bool reaches_goal(const Outcome& outcome) const {
+    if (stand_ && outcome.node >= 0) {
+      const parPlayer& there = *nodes_[std::size_t(outcome.node)].state;
+      if (std::abs(there.x - stand_->x) <= grid && std::abs(there.y - stand_->y) <= grid / 2) return true;
+    }
     return std::ranges::find(outcome.doors, goal_door_) != outcome.doors.end() ||
            std::ranges::find(outcome.pickups, goal_pickup_) != outcome.pickups.end();
   }
@@ -844,6 +850,7 @@ class Search {
   int coming_by_ = -1;
   int goal_door_ = -1;  // seeking a way: what it leads to
   int goal_pickup_ = -1;
+  std::optional<Place> stand_;
   std::vector<ProofThing> others_;  // what else was put aside
   std::vector<InstanceRef> solid_;  // seeking a way: what stands of the room
   int broke_at_ = -1;               // and where a programme broke some of it, and which

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -125,6 +126,7 @@ struct RouteGoal {
   std::string pickup;
   Place at;
   std::vector<Place> leave_standing;  // blocks not to be sought to break, as found not to break where the way said
+  std::optional<Place> stand;         // or a place to come to stand near, given in place of a door or a pickup
 };
 // The way found: the programmes to play one after another, each from where the one before settled. When the goal
 // cannot be reached as the room stands, the way leads to where a block in the way can be broken, and says which.
