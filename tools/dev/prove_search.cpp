@@ -356,6 +356,8 @@ class Search {
   // (ducking), "whip up" or "whip diagonal"; "" for none, or for a block that no whip breaks.
   std::string swing_reaching(const Instance& block, const parPlayer& hero) const {
     if (block.is(objBlockPound::info()) || block.is(objBlockSlide::info())) return "";
+    // Swinging, he lets go of a wall and drops, so a swing is judged only where he stands.
+    if (hero.on_wall) return "";
     const Box box = block.bounds();
     const int at_x = int(std::floor(hero.x));
     const int at_y = int(std::floor(hero.y));
@@ -395,8 +397,8 @@ class Search {
     const WhipReach& whip = whip_reach();
     const int at_x = int(std::floor(hero.x));
     const int at_y = int(std::floor(hero.y));
-    if (box.overlaps(whip.level.moved(at_x, at_y))) return "whip";
-    if (box.overlaps(whip.above.moved(at_x, at_y))) return "whip up";
+    if (whip.level.reaches(at_x, at_y, box)) return "whip";
+    if (whip.above.reaches(at_x, at_y, box)) return "whip up";
     return "pound";
   }
   // Where he takes the next upgrade of the way through in the room: from there he goes on owning it.
@@ -677,11 +679,61 @@ class Search {
     arrival_ = std::move(arrival);
   }
 
-  // Where his whip reaches about him, from the masks of the whips he owns through every frame of their swings:
-  // straight ahead either way, and with the aim also upward and upward-forward.
+  // The pixels his whip's masks cover about him, through every frame of the swings of the whips he owns, facing
+  // either way, relative to where he stands: a block is reached only where a swing's own line crosses it.
+  struct Reach {
+    Box box;                            // round every pixel covered
+    std::vector<std::uint8_t> covered;  // row by row within the box
+
+    void add(Sprite sprite) {
+      for (const Mask& mask : sprite->masks) {
+        if (mask.box.empty()) continue;
+        // Facing left the mask is mirrored about the origin's corner.
+        const Box mirrored{-mask.box.right - 1, mask.box.top, -mask.box.left - 1, mask.box.bottom};
+        grow(mask.box);
+        grow(mirrored);
+        for (int y = mask.box.top; y <= mask.box.bottom; ++y) {
+          for (int x = mask.box.left; x <= mask.box.right; ++x) {
+            if (!mask.covers(x, y)) continue;
+            mark(x, y);
+            mark(-x - 1, y);
+          }
+        }
+      }
+    }
+    // Whether a covered pixel, with him standing at (x, y), lies in the block.
+    bool reaches(int x, int y, Box block) const {
+      const Box within = block.within(box.moved(x, y));
+      for (int py = within.top; py <= within.bottom; ++py) {
+        for (int px = within.left; px <= within.right; ++px) {
+          if (covered[std::size_t((py - y - box.top) * box.width() + px - x - box.left)]) return true;
+        }
+      }
+      return false;
+    }
+
+   private:
+    void grow(Box more) {
+      if (!box.empty() && box.within(more) == more) return;
+      const Box bigger = box.empty() ? more
+                                     : Box{std::min(box.left, more.left), std::min(box.top, more.top),
+                                           std::max(box.right, more.right), std::max(box.bottom, more.bottom)};
+      std::vector<std::uint8_t> moved(std::size_t(bigger.width() * bigger.height()), 0);
+      for (int y = box.top; y <= box.bottom; ++y) {
+        for (int x = box.left; x <= box.right; ++x) {
+          moved[std::size_t((y - bigger.top) * bigger.width() + x - bigger.left)] =
+              covered[std::size_t((y - box.top) * box.width() + x - box.left)];
+        }
+      }
+      box = bigger;
+      covered = std::move(moved);
+    }
+    void mark(int x, int y) { covered[std::size_t((y - box.top) * box.width() + x - box.left)] = 1; }
+  };
+  // Straight ahead, and with the aim also upward and upward-forward.
   struct WhipReach {
-    Box level;
-    Box above;
+    Reach level;
+    Reach above;
   };
   // Whether he owns a kind of whip: by the search's upgrades where it is one of the way through.
   bool owns(const WhipKind& kind) const {
@@ -697,27 +749,16 @@ class Search {
     const auto known = whip_reaches_.find(owned_);
     if (known != whip_reaches_.end()) return known->second;
     WhipReach reach;
-    const auto add = [](Box& into, Sprite sprite) {
-      for (const Mask& mask : sprite->masks) {
-        if (mask.box.empty()) continue;
-        // Facing left the mask is mirrored about the origin's corner.
-        for (const Box box : {mask.box, Box{-mask.box.right - 1, mask.box.top, -mask.box.left - 1, mask.box.bottom}}) {
-          into = into.empty() ? box
-                              : Box{std::min(into.left, box.left), std::min(into.top, box.top),
-                                    std::max(into.right, box.right), std::max(into.bottom, box.bottom)};
-        }
-      }
-    };
     const bool aim = (owned_ & upgrade_bit("whip_aim")) != 0;
     for (int number = 0; number < whip_kinds; ++number) {
       const WhipKind& kind = whip_kind(number);
       if (!owns(kind)) continue;
-      add(reach.level, kind.sprites[TovinFields::FORWARD]);
+      reach.level.add(kind.sprites[TovinFields::FORWARD]);
       if (!aim) continue;
-      add(reach.above, kind.sprites[TovinFields::UP]);
-      add(reach.above, kind.sprites[TovinFields::UP_DIAG]);
+      reach.above.add(kind.sprites[TovinFields::UP]);
+      reach.above.add(kind.sprites[TovinFields::UP_DIAG]);
     }
-    return whip_reaches_.emplace(owned_, reach).first->second;
+    return whip_reaches_.emplace(owned_, std::move(reach)).first->second;
   }
 
   // A block within his whip's reach of a place where he stands, clings or passes in the air.
@@ -725,7 +766,7 @@ class Search {
     const int at_x = int(std::floor(x));
     const int at_y = int(std::floor(y));
     const WhipReach& whip = whip_reach();
-    return block.overlaps(whip.level.moved(at_x, at_y)) || block.overlaps(whip.above.moved(at_x, at_y));
+    return whip.level.reaches(at_x, at_y, block) || whip.above.reaches(at_x, at_y, block);
   }
   // Standing on the block.
   static bool on_top(const parPlayer& hero, Box block) {
