@@ -7,6 +7,7 @@
 #include "assets/types.h"
 #include "bosses/encounter.h"
 #include "core/display/shutters.h"
+#include "core/files.h"
 #include "core/global_table.h"
 #include "core/globals.h"
 #include "core/parents.h"
@@ -163,8 +164,11 @@ Walker::End Walker::settle(const Held& steer) {
 
 Walker::End Walker::play(const Programme& programme) {
   const std::string from = room();
-  // A programme's first frame is a press, so the frame before holds nothing.
-  if (!last_held_.empty()) frame();
+  // A programme's first frame presses the jump, so a jump still held is let go for a frame first. Only then: a frame
+  // of nothing held is not nothing to the hero (he lets go of a wall he clings to, and a dash then takes hold of it
+  // again), and the search goes straight from where he settled into the programme.
+  const auto holds_jump = [](const std::vector<std::string>& verbs) { return std::ranges::count(verbs, "jump") > 0; };
+  if (!programme.empty() && holds_jump(last_held_) && holds_jump(verbs_of(programme.front().held))) frame();
   for (const Phase& phase : programme) {
     for (int i = 0; i < phase.frames; ++i) {
       frame(verbs_of(phase.held));
@@ -209,8 +213,9 @@ bool Walker::break_block(const RoomRoute& route) {
   // What breaks it, first as the proof found, then the other ways a player would try.
   std::vector<std::string> tries{route.breaker, "whip",         "whip down", "whip up", "whip diagonal",
                                  "jump whip",   "jump whip up", "pound",     "slide"};
+  const std::string from = room();
   for (const std::string& way : tries) {
-    if (!block) break;
+    if (!block || changed_room(from)) break;
     if (!wait_for_control(300)) return false;
     if (std::getenv("GRAVEMOOR_WALK_LOG"))
       note("    " + way + " from (" + std::to_string(here().x) + ", " + std::to_string(here().y) + ") facing " +
@@ -255,6 +260,11 @@ bool Walker::break_block(const RoomRoute& route) {
     }
     frames(10);
   }
+  if (changed_room(from)) {
+    why = "trying to break the block at (" + std::to_string(route.block.x) + ", " + std::to_string(route.block.y) +
+          ") in " + from + ", a door led out";
+    return false;
+  }
   if (block) {
     why = "in " + room() + " the block at (" + std::to_string(route.block.x) + ", " + std::to_string(route.block.y) +
           ") did not break";
@@ -280,7 +290,8 @@ bool Walker::walk_to(const RouteGoal& wanted) {
     }
   }
   const bool was_there = sought.get() != nullptr;
-  const auto taken = [&] { return was_there && !sought.get(); };
+  // Gone in the room it lay in: a door taken on the way clears the room of it as well, and that is no taking.
+  const auto taken = [&] { return was_there && !sought.get() && !changed_room(from); };
   const auto touching = [&] {
     const TypeInfo* type = types::find(goal.pickup);
     const auto* hero = world().first<objTovin>();
@@ -306,6 +317,7 @@ bool Walker::walk_to(const RouteGoal& wanted) {
   for (int tries = 0; tries < 40; ++tries) {
     if (room() != from) break;
     if (!wait_for_control()) return false;
+    if (room() != from) break;
     if (reached()) return true;
     std::vector<Place> standing;
     for (const Instance* one : world().all(parSolid::info())) {
@@ -641,7 +653,7 @@ bool Walker::warp_to(const std::string& save_room) {
   return wait_for_control();
 }
 
-bool Walker::load_from_title() {
+bool Walker::to_the_file_select() {
   const auto booting = [&] { return room() == "rmInit" || room() == "rmOpenSource"; };
   for (int i = 0; i < 600 && booting(); ++i) frame();
   if (!press_until([&] { return room() == "rmTitle"; }, 1200)) {
@@ -654,6 +666,11 @@ bool Walker::load_from_title() {
     return false;
   }
   frames(30);
+  return true;
+}
+
+bool Walker::load_from_title() {
+  if (!to_the_file_select()) return false;
   const auto loaded = [&] { return room() != "rmFileSelect" && world().exists(types::objTovin); };
   if (!press_until(loaded, 600)) {
     why = "the first slot never loaded";
@@ -661,6 +678,35 @@ bool Walker::load_from_title() {
   }
   note("powered on again and loaded the first slot into " + room());
   return wait_for_control();
+}
+
+bool Walker::see_boss_rush_open() {
+  for (int i = 0; i < 900 && room() != "rmTitle"; ++i) frame();
+  if (room() != "rmTitle") {
+    why = "the unlock screen never gave way to the title; the game stands in " + room();
+    return false;
+  }
+  note("the unlock screen, and the title");
+  // A new power-on reads the endings file from disk.
+  restart();
+  if (!to_the_file_select()) return false;
+  if (map_number(global.gallery, "bossrush", 0, 0, 1) != 1) {
+    why = "the endings file read at power-on does not hold boss rush open";
+    return false;
+  }
+  // Down to the last row, the mode's, and accept: a run's intro, where a locked row only refuses.
+  for (int row = 0; row < 6; ++row) {
+    press("down");
+    frames(4);
+  }
+  press("accept");
+  for (int i = 0; i < 120 && room() == "rmFileSelect"; ++i) frame();
+  if (room() != "rmNewBossRush") {
+    why = "the file select's boss rush row led to " + room();
+    return false;
+  }
+  note("powered on again, the endings file holds boss rush open and the file select's last row begins a run");
+  return true;
 }
 
 bool Walker::see_the_ending() {
