@@ -144,6 +144,8 @@ void Walker::new_game() {
   note("a new game, from power-on by the notices, the title, the file select, the difficulty and the intro");
 }
 
+bool Walker::going_out(const std::string& from) { return room() != from || world().change_pending(); }
+
 bool Walker::changed_room(const std::string& from) {
   return room() != from || world().change_pending() || !world().exists(types::objTovin);
 }
@@ -215,7 +217,7 @@ bool Walker::break_block(const RoomRoute& route) {
                                  "jump whip",   "jump whip up", "pound",     "slide"};
   const std::string from = room();
   for (const std::string& way : tries) {
-    if (!block || changed_room(from)) break;
+    if (!block || going_out(from)) break;
     if (!wait_for_control(300)) return false;
     if (std::getenv("GRAVEMOOR_WALK_LOG"))
       note("    " + way + " from (" + std::to_string(here().x) + ", " + std::to_string(here().y) + ") facing " +
@@ -260,7 +262,7 @@ bool Walker::break_block(const RoomRoute& route) {
     }
     frames(10);
   }
-  if (changed_room(from)) {
+  if (going_out(from)) {
     why = "trying to break the block at (" + std::to_string(route.block.x) + ", " + std::to_string(route.block.y) +
           ") in " + from + ", a door led out";
     return false;
@@ -291,7 +293,7 @@ bool Walker::walk_to(const RouteGoal& wanted) {
   }
   const bool was_there = sought.get() != nullptr;
   // Gone in the room it lay in: a door taken on the way clears the room of it as well, and that is no taking.
-  const auto taken = [&] { return was_there && !sought.get() && !changed_room(from); };
+  const auto taken = [&] { return was_there && !sought.get() && !going_out(from); };
   const auto touching = [&] {
     const TypeInfo* type = types::find(goal.pickup);
     const auto* hero = world().first<objTovin>();

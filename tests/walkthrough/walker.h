@@ -105,7 +105,8 @@ class Walker {
   int doors_to(const std::string& room, Exit* first);
   static const std::map<std::string, std::vector<Exit>>& door_graph();
   void help();
-  bool changed_room(const std::string& from);
+  bool changed_room(const std::string& from);  // or the hero is gone, into a door's blackout or frozen by a menu
+  bool going_out(const std::string& from);     // by a door
   void read_messages();
   // From power-on by the notices and the title.
   bool to_the_file_select();

@@ -141,7 +141,95 @@ int area_of(const RoomData& room) {
 
 bool is_block(const TypeInfo& type) { return type.is(objBlockNormal::info()) || type.is(objOneWay::info()); }
 
+// The pixels his whip's masks cover about him, through every frame of the swings of the whips he owns, facing
+// either way, relative to where he stands: a block is reached only where a swing's own line crosses it.
+struct Reach {
+  Box box;                            // round every pixel covered
+  std::vector<std::uint8_t> covered;  // row by row within the box
+
+  void add(Sprite sprite) {
+    for (const Mask& mask : sprite->masks) {
+      if (mask.box.empty()) continue;
+      // Facing left the mask is mirrored about the origin's corner.
+      grow(mask.box);
+      grow({-mask.box.right - 1, mask.box.top, -mask.box.left - 1, mask.box.bottom});
+      for (int y = mask.box.top; y <= mask.box.bottom; ++y) {
+        for (int x = mask.box.left; x <= mask.box.right; ++x) {
+          if (!mask.covers(x, y)) continue;
+          mark(x, y);
+          mark(-x - 1, y);
+        }
+      }
+    }
+  }
+  // Whether a covered pixel, with him standing at (x, y), lies in the block.
+  bool reaches(int x, int y, Box block) const {
+    const Box within = block.within(box.moved(x, y));
+    for (int py = within.top; py <= within.bottom; ++py) {
+      for (int px = within.left; px <= within.right; ++px) {
+        if (covered[std::size_t((py - y - box.top) * box.width() + px - x - box.left)]) return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  void grow(Box more) {
+    if (!box.empty() && more.within(box) == more) return;
+    const Box bigger = box.empty() ? more
+                                   : Box{std::min(box.left, more.left), std::min(box.top, more.top),
+                                         std::max(box.right, more.right), std::max(box.bottom, more.bottom)};
+    std::vector<std::uint8_t> moved(std::size_t(bigger.width() * bigger.height()), 0);
+    for (int y = box.top; y <= box.bottom; ++y) {
+      for (int x = box.left; x <= box.right; ++x) {
+        moved[std::size_t((y - bigger.top) * bigger.width() + x - bigger.left)] =
+            covered[std::size_t((y - box.top) * box.width() + x - box.left)];
+      }
+    }
+    box = bigger;
+    covered = std::move(moved);
+  }
+  void mark(int x, int y) { covered[std::size_t((y - box.top) * box.width() + x - box.left)] = 1; }
+};
+// Straight ahead, and with the aim also upward and upward-forward.
+struct WhipReach {
+  Reach level;
+  Reach above;
+};
+// Whether he owns a kind of whip: by the upgrades where it is one of the way through.
+bool owns(const WhipKind& kind, Upgrades owned) {
+  if (!kind.owned) return true;
+  for (std::size_t i = 0; i < way_upgrades.size(); ++i) {
+    if (std::get<bool*>(find_global(way_upgrades[i].flag)->value) == &(global.*kind.owned)) {
+      return (owned & (1u << i)) != 0;
+    }
+  }
+  return global.*kind.owned;
+}
+const WhipReach& whip_reach(Upgrades owned) {
+  static std::map<Upgrades, WhipReach> known;
+  if (const auto found = known.find(owned); found != known.end()) return found->second;
+  WhipReach reach;
+  const bool aim = (owned & upgrade_bit("whip_aim")) != 0;
+  for (int number = 0; number < whip_kinds; ++number) {
+    const WhipKind& kind = whip_kind(number);
+    if (!owns(kind, owned)) continue;
+    reach.level.add(kind.sprites[TovinFields::FORWARD]);
+    if (!aim) continue;
+    reach.above.add(kind.sprites[TovinFields::UP]);
+    reach.above.add(kind.sprites[TovinFields::UP_DIAG]);
+  }
+  return known.emplace(owned, std::move(reach)).first->second;
+}
+
 }  // namespace
+
+bool whip_reaches(Upgrades owned, double x, double y, Box block) {
+  const int at_x = int(std::floor(x));
+  const int at_y = int(std::floor(y));
+  const WhipReach& whip = whip_reach(owned);
+  return whip.level.reaches(at_x, at_y, block) || whip.above.reaches(at_x, at_y, block);
+}
 
 std::vector<std::string> verbs_of(const Held& held) { return verb_list(held); }
 
@@ -381,7 +469,7 @@ class Search {
     };
     for (int number = 0; number < whip_kinds; ++number) {
       const WhipKind& kind = whip_kind(number);
-      if (!owns(kind)) continue;
+      if (!owns(kind, owned_)) continue;
       if (reaches(kind.sprites[TovinFields::FORWARD], 0)) return "whip";
       if (hero.on_ground() && reaches(kind.sprites[TovinFields::FORWARD], int(whip_duck_drop))) return "whip down";
       if (aim && reaches(kind.sprites[TovinFields::UP], 0)) return "whip up";
@@ -394,7 +482,7 @@ class Search {
     const Box box = block.bounds();
     if (block.is(objBlockPound::info())) return "pound";
     if (block.is(objBlockSlide::info())) return "slide";
-    const WhipReach& whip = whip_reach();
+    const WhipReach& whip = whip_reach(owned_);
     const int at_x = int(std::floor(hero.x));
     const int at_y = int(std::floor(hero.y));
     if (whip.level.reaches(at_x, at_y, box)) return "whip";
@@ -679,95 +767,8 @@ class Search {
     arrival_ = std::move(arrival);
   }
 
-  // The pixels his whip's masks cover about him, through every frame of the swings of the whips he owns, facing
-  // either way, relative to where he stands: a block is reached only where a swing's own line crosses it.
-  struct Reach {
-    Box box;                            // round every pixel covered
-    std::vector<std::uint8_t> covered;  // row by row within the box
-
-    void add(Sprite sprite) {
-      for (const Mask& mask : sprite->masks) {
-        if (mask.box.empty()) continue;
-        // Facing left the mask is mirrored about the origin's corner.
-        const Box mirrored{-mask.box.right - 1, mask.box.top, -mask.box.left - 1, mask.box.bottom};
-        grow(mask.box);
-        grow(mirrored);
-        for (int y = mask.box.top; y <= mask.box.bottom; ++y) {
-          for (int x = mask.box.left; x <= mask.box.right; ++x) {
-            if (!mask.covers(x, y)) continue;
-            mark(x, y);
-            mark(-x - 1, y);
-          }
-        }
-      }
-    }
-    // Whether a covered pixel, with him standing at (x, y), lies in the block.
-    bool reaches(int x, int y, Box block) const {
-      const Box within = block.within(box.moved(x, y));
-      for (int py = within.top; py <= within.bottom; ++py) {
-        for (int px = within.left; px <= within.right; ++px) {
-          if (covered[std::size_t((py - y - box.top) * box.width() + px - x - box.left)]) return true;
-        }
-      }
-      return false;
-    }
-
-   private:
-    void grow(Box more) {
-      if (!box.empty() && box.within(more) == more) return;
-      const Box bigger = box.empty() ? more
-                                     : Box{std::min(box.left, more.left), std::min(box.top, more.top),
-                                           std::max(box.right, more.right), std::max(box.bottom, more.bottom)};
-      std::vector<std::uint8_t> moved(std::size_t(bigger.width() * bigger.height()), 0);
-      for (int y = box.top; y <= box.bottom; ++y) {
-        for (int x = box.left; x <= box.right; ++x) {
-          moved[std::size_t((y - bigger.top) * bigger.width() + x - bigger.left)] =
-              covered[std::size_t((y - box.top) * box.width() + x - box.left)];
-        }
-      }
-      box = bigger;
-      covered = std::move(moved);
-    }
-    void mark(int x, int y) { covered[std::size_t((y - box.top) * box.width() + x - box.left)] = 1; }
-  };
-  // Straight ahead, and with the aim also upward and upward-forward.
-  struct WhipReach {
-    Reach level;
-    Reach above;
-  };
-  // Whether he owns a kind of whip: by the search's upgrades where it is one of the way through.
-  bool owns(const WhipKind& kind) const {
-    if (!kind.owned) return true;
-    for (std::size_t i = 0; i < way_upgrades.size(); ++i) {
-      if (std::get<bool*>(find_global(way_upgrades[i].flag)->value) == &(global.*kind.owned)) {
-        return (owned_ & (1u << i)) != 0;
-      }
-    }
-    return global.*kind.owned;
-  }
-  const WhipReach& whip_reach() const {
-    const auto known = whip_reaches_.find(owned_);
-    if (known != whip_reaches_.end()) return known->second;
-    WhipReach reach;
-    const bool aim = (owned_ & upgrade_bit("whip_aim")) != 0;
-    for (int number = 0; number < whip_kinds; ++number) {
-      const WhipKind& kind = whip_kind(number);
-      if (!owns(kind)) continue;
-      reach.level.add(kind.sprites[TovinFields::FORWARD]);
-      if (!aim) continue;
-      reach.above.add(kind.sprites[TovinFields::UP]);
-      reach.above.add(kind.sprites[TovinFields::UP_DIAG]);
-    }
-    return whip_reaches_.emplace(owned_, std::move(reach)).first->second;
-  }
-
   // A block within his whip's reach of a place where he stands, clings or passes in the air.
-  bool in_reach(double x, double y, Box block) const {
-    const int at_x = int(std::floor(x));
-    const int at_y = int(std::floor(y));
-    const WhipReach& whip = whip_reach();
-    return whip.level.reaches(at_x, at_y, block) || whip.above.reaches(at_x, at_y, block);
-  }
+  bool in_reach(double x, double y, Box block) const { return whip_reaches(owned_, x, y, block); }
   // Standing on the block.
   static bool on_top(const parPlayer& hero, Box block) {
     return std::abs(hero.y + 16 - block.top) <= 1 && block.left <= hero.x + 5 && block.right >= hero.x - 5;
@@ -892,7 +893,6 @@ class Search {
   ProofThing touch_;
   long frames_ = 0;
   std::unordered_set<std::int64_t> swung_;  // where he passed in the air, x in the high half and y in the low
-  mutable std::map<Upgrades, WhipReach> whip_reaches_;
 };
 
 }  // namespace

@@ -89,6 +89,10 @@ struct RoomSearch {
 std::vector<RoomSearch> search_room(Room room, const std::vector<Place>& arrivals, Upgrades owned,
                                     const std::vector<ProofDoor>& doorways = {});
 
+// Whether a swing of a whip he owns covers a pixel of the block, with him standing at (x, y): in some frame of the
+// swing, facing either way, straight ahead, and with the aim also upward and upward-forward.
+bool whip_reaches(Upgrades owned, double x, double y, Box block);
+
 // The upgrades that can change what a search of the room finds, from what is placed in it: every movement, the armour
 // where there is water, the aim and the pound where something breaks, and the keys of its blocks.
 Upgrades upgrades_that_matter(Room room);
