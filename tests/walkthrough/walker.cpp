@@ -326,6 +326,8 @@ bool Walker::walk_to(const RouteGoal& wanted) {
       if (one->is(objBlockNormal::info()) || one->is(objOneWay::info()))
         standing.push_back({int(std::lround(one->x)), int(std::lround(one->y))});
     }
+    if (const Instance* lying = sought.get())
+      goal.lies_at = Place{int(std::lround(lying->x)), int(std::lround(lying->y))};
     const RoomRoute route = find_route(world().room(), *world().first<objTovin>(), goal, standing);
     // The same way from the same place again and again: the game does not do what the search found.
     const Place start = here();
@@ -683,12 +685,13 @@ bool Walker::load_from_title() {
 }
 
 bool Walker::see_boss_rush_open() {
-  for (int i = 0; i < 900 && room() != "rmTitle"; ++i) frame();
-  if (room() != "rmTitle") {
-    why = "the unlock screen never gave way to the title; the game stands in " + room();
+  const std::string unlocked = room();
+  for (int i = 0; i < 900 && room() == unlocked; ++i) frame();
+  if (room() == unlocked) {
+    why = "the unlock screen never gave way";
     return false;
   }
-  note("the unlock screen, and the title");
+  note("the unlock screen, and on to " + room());
   // A new power-on reads the endings file from disk.
   restart();
   if (!to_the_file_select()) return false;

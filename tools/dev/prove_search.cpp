@@ -338,6 +338,13 @@ class Search {
         goal_pickup_ = int(p);
       }
     }
+    // The room was entered afresh for the search, the blocks broken since taken away after: a pickup that lay on
+    // them has fallen in the game, and is sought where it lies.
+    if (goal_pickup_ >= 0 && goal.lies_at) {
+      ProofThing& thing = report_.pickups[std::size_t(goal_pickup_)];
+      thing.box = thing.box.moved(goal.lies_at->x - thing.at.x, goal.lies_at->y - thing.at.y);
+      thing.at = *goal.lies_at;
+    }
     // Something else to touch, such as a save point, is sought as a pickup would be.
     for (const ProofThing& thing : others_) {
       if (goal_pickup_ >= 0 || goal.pickup.empty() || thing.type != goal.pickup) continue;

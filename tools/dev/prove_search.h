@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -129,6 +130,7 @@ struct RouteGoal {
   std::string pickup;
   Place at;
   std::vector<Place> leave_standing;  // blocks not to be sought to break, as found not to break where the way said
+  std::optional<Place> lies_at;       // where the pickup lies in the game now, when it has fallen since
 };
 // The way found: the programmes to play one after another, each from where the one before settled. When the goal
 // cannot be reached as the room stands, the way leads to where a block in the way can be broken, and says which.
