@@ -64,7 +64,23 @@ class ArenaTest : public ::testing::Test {
   // on him, up and ahead at what comes down at a slant, ahead at what comes level. The moves for one frame.
   std::string lash_what_comes(const GameObject& from, TypeRef shots, double keep);
 
+  // One frame of play under the attack a test measures: exposed to it he plays fair; otherwise he is shielded for
+  // `shield` frames. Two cover the frame, so that nothing reaches him; one is spent by his own countdown before
+  // anything touches him, so that what is not measured may still knock him about (and his own untouchable time
+  // after a hit is cut short). A hurt counts once, as its knock-back begins, and only while exposed; his life is
+  // topped up after each frame so that he lives on to meet the rest of it.
+  void play_exposed(bool exposed, const std::string& move, int shield = 2) {
+    if (!exposed) hero().i_frames = shield;
+    run("hold " + move);
+    step();
+    if (exposed && hero().hurting && !was_hurting) ++hurts;
+    was_hurting = hero().hurting;
+    global.hp = global.hp_max;
+  }
+  int hurts = 0;  // the hits counted by play_exposed
+
   bool lash_pressed = false;
+  bool was_hurting = false;
   std::ostringstream out;
   Driver driver{{}, out};
 };

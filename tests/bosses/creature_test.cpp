@@ -210,8 +210,6 @@ TEST_F(CreatureDodgeTest, ItsChargeMissesAHeroWhoLeapsItTwice) {
   ASSERT_TRUE(creature);
   global.walljump = global.dubble_jump = global.morningstar = true;
   int charges = 0;
-  int hurts = 0;
-  bool was_hurting = false;
   int leap = 0;      // frames into a leap
   int over = 0;      // the way across it
   int released = 0;  // the frame of the leap on which he let go of the jump, to press it again
@@ -241,12 +239,7 @@ TEST_F(CreatureDodgeTest, ItsChargeMissesAHeroWhoLeapsItTwice) {
       const bool go_right = apart > 0 ? hero().x < 320 : hero().x < 80;
       move = go_right ? "right" : "left";
     }
-    if (!running) hero().i_frames = 2;
-    run("hold " + move);
-    step();
-    if (running && hero().hurting && !was_hurting) ++hurts;
-    was_hurting = hero().hurting;
-    global.hp = global.hp_max;
+    play_exposed(running, move);
   }
   EXPECT_GE(charges, 8);
   EXPECT_EQ(hurts, 0);

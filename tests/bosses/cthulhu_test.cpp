@@ -257,14 +257,7 @@ class CthulhuDodgeTest : public CthulhuTest {
     global.current_whip = whip_frost;
   }
   // One frame: under the attack any hurt counts, once as its knock-back begins; outside it nothing reaches him.
-  void frame(bool under_attack, const std::string& move) {
-    if (!under_attack) hero().i_frames = 2;
-    run("hold " + move);
-    step();
-    if (under_attack && hero().hurting && !was_hurting) ++hurts;
-    was_hurting = hero().hurting;
-    global.hp = global.hp_max;
-  }
+  void frame(bool under_attack, const std::string& move) { play_exposed(under_attack, move); }
   // Toward x on foot, or nothing once within a few pixels.
   std::string toward(double to_x, double near = 3) {
     if (std::fabs(hero().x - to_x) <= near) return "";
@@ -301,8 +294,6 @@ class CthulhuDodgeTest : public CthulhuTest {
     const bool go_left = hero().x > from_x ? hero().x > 300 : hero().x > 100;
     return go_left ? "left" : "right";
   }
-  int hurts = 0;
-  bool was_hurting = false;
 };
 
 // The red dashes fill the floor for a second and a half. While the god chuckles he goes to the wall away from it;

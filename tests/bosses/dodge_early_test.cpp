@@ -49,15 +49,8 @@ class DodgeEarlyTest : public ArenaTest {
     return world().first<BossType>();
   }
   // One frame: exposed to the attack under test he plays fair and a hurt counts, once, as its knock-back begins;
-  // otherwise nothing reaches him.
-  void frame(bool exposed, const std::string& move) {
-    if (!exposed) hero().i_frames = 1;
-    run("hold " + move);
-    step();
-    if (exposed && hero().hurting && !was_hurting) ++hurts;
-    was_hurting = hero().hurting;
-    global.hp = global.hp_max;  // he lives on to meet the rest of it
-  }
+  // otherwise a hurt is not counted, and the fight's other blows still knock him about.
+  void frame(bool exposed, const std::string& move) { play_exposed(exposed, move, 1); }
   // How many of those have come into the world since the last count.
   int newly_made(TypeRef type) {
     int made = 0;
@@ -80,8 +73,6 @@ class DodgeEarlyTest : public ArenaTest {
     return (hero().x > boss.x) == roomier_right;
   }
 
-  int hurts = 0;
-  bool was_hurting = false;
   std::set<std::uint64_t> seen;
 };
 

@@ -467,15 +467,10 @@ class DodgeTest : public ArenaTest {
     arm();
     return boss;
   }
-  // One frame: under the attack he plays fair and any hurt counts; outside it nothing reaches him.
+  // One frame: under the attack he plays fair and any hurt counts; outside it a hurt is not counted, and the fight's
+  // other blows still knock him about.
   void frame(bool under_attack, const std::string& move) {
-    if (!under_attack) hero().i_frames = 1;
-    run("hold " + move);
-    step();
-    // A hit is counted once, as its knock-back begins.
-    if (under_attack && hero().hurting && !was_hurting) ++hurts;
-    was_hurting = hero().hurting;
-    global.hp = global.hp_max;  // he lives on to meet the rest of it
+    play_exposed(under_attack, move, 1);
     if (under_attack) ++frames_under_attack;
   }
   // Up twice and held up there, dashing to and fro, for as long as he is asked.
@@ -548,13 +543,11 @@ class DodgeTest : public ArenaTest {
     boss.ai_step = step;
     boss.counter = 0;
   }
-  int hurts = 0;
   int hover_frames = 0;
   int hover_turn = -1;
   int hover_way = 1;
   bool hover_jump = false;
   bool pressed = false;
-  bool was_hurting = false;
   int frames_under_attack = 0;
 };
 

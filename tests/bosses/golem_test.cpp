@@ -157,12 +157,7 @@ namespace {
 class GolemDodgeTest : public GolemTest {
  protected:
   void frame(bool under_attack, const std::string& move) {
-    if (!under_attack) hero().i_frames = 2;
-    run("hold " + move);
-    step();
-    if (under_attack && hero().hurting && !was_hurting) ++hurts;
-    was_hurting = hero().hurting;
-    global.hp = global.hp_max;
+    play_exposed(under_attack, move);
     for (Instance* spike : world().all(objBossGolemSpike::info())) world().remove(*spike);
   }
   // Away from x, stopping short of the gates.
@@ -171,8 +166,6 @@ class GolemDodgeTest : public GolemTest {
     if (hero().x < from_x) return hero().x > gate_margin ? "left" : "";
     return hero().x < world().room_width() - gate_margin ? "right" : "";
   }
-  int hurts = 0;
-  bool was_hurting = false;
 };
 
 // He keeps his distance while it crouches, runs beneath a leap while it hangs at the vault, out past where it will

@@ -198,12 +198,7 @@ namespace {
 class GranfalloonDodgeTest : public GranfalloonTest {
  protected:
   void frame(bool under_attack, const std::string& move) {
-    if (!under_attack) hero().i_frames = 2;
-    run("hold " + move);
-    step();
-    if (under_attack && hero().hurting && !was_hurting) ++hurts;
-    was_hurting = hero().hurting;
-    global.hp = global.hp_max;
+    play_exposed(under_attack, move);
     clear_bodies();
   }
   // Away from x, turning back short of the gates; with the dash when it is near.
@@ -214,8 +209,6 @@ class GranfalloonDodgeTest : public GranfalloonTest {
     if (hero().x > world().room_width() - margin) way = "left";
     return hurry ? way + " dash" : way;
   }
-  int hurts = 0;
-  bool was_hurting = false;
 };
 
 constexpr double underside = 66;  // the mass's underside below its y

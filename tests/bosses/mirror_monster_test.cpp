@@ -259,8 +259,6 @@ TEST_F(MirrorTest, ALevelLashMissesAHeroWhoKeepsOutOfItsReach) {
   ASSERT_TRUE(mirror);
   global.slide = global.walljump = global.dubble_jump = global.morningstar = global.flame_whip = global.ice_whip = true;
   int swings = 0;
-  int hurts = 0;
-  bool was_hurting = false;
   int over = 0;  // the way of a leap over it
   for (int frames = 0; frames < 12000 && mirror; ++frames) {
     for (Instance* one : world().all(parEnemy::info())) {
@@ -269,7 +267,6 @@ TEST_F(MirrorTest, ALevelLashMissesAHeroWhoKeepsOutOfItsReach) {
     const bool swinging = mirror->AI == Mirror::WHIP;
     const bool level = swinging && mirror->sprite_index.name() == "sprMirrorWhip";
     if (level && mirror->counter == 1) ++swings;
-    if (!level) hero().i_frames = 2;
     const double apart = hero().x - mirror->x;
     const bool cornered = apart > 0 ? hero().x > 320 : hero().x < 80;
     std::string move;
@@ -278,11 +275,7 @@ TEST_F(MirrorTest, ALevelLashMissesAHeroWhoKeepsOutOfItsReach) {
     if (cornered && std::fabs(apart) < 90) over = apart > 0 ? -1 : 1;
     if (over != 0) move = std::string(hero().on_ground() && !cornered ? "" : "jump ") + (over > 0 ? "right" : "left");
     if (over != 0 && hero().on_ground() && !cornered && std::fabs(apart) >= 90) over = 0;
-    run("hold " + move);
-    step();
-    if (level && hero().hurting && !was_hurting) ++hurts;
-    was_hurting = hero().hurting;
-    global.hp = global.hp_max;
+    play_exposed(level, move);
   }
   EXPECT_GE(swings, 12) << "level lashes";
   EXPECT_EQ(hurts, 0);

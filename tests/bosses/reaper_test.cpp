@@ -243,12 +243,7 @@ class ReaperDodgeTest : public ReaperTest {
     global.slide = global.walljump = global.dubble_jump = global.dash = true;
   }
   void frame(bool under_attack, const std::string& move) {
-    if (!under_attack) hero().i_frames = 2;
-    run("hold " + move);
-    step();
-    if (under_attack && hero().hurting && !was_hurting) ++hurts;
-    was_hurting = hero().hurting;
-    global.hp = global.hp_max;
+    play_exposed(under_attack, move);
     if (under_attack) ++frames_under_attack;
   }
   // Toward x, standing once within a few pixels of it.
@@ -262,8 +257,6 @@ class ReaperDodgeTest : public ReaperTest {
     reaper->counter = 0;
   }
   Ref<Reaper> reaper;
-  int hurts = 0;
-  bool was_hurting = false;
   int frames_under_attack = 0;
 };
 
