@@ -192,7 +192,12 @@ bool Walker::break_block(const RoomRoute& route) {
   }
   if (!block) return true;  // gone already
   const double block_x = (block.get()->bounds().left + block.get()->bounds().right) / 2.0;
-  const auto side = [&] { return block_x < world().first<objTovin>()->x ? std::string("left") : std::string("right"); };
+  // The first try, the swing the search found, faces the way it said: its wind-up behind him may be what strikes.
+  bool as_found = true;
+  const auto side = [&] {
+    if (as_found && route.facing != 0) return std::string(route.facing < 0 ? "left" : "right");
+    return block_x < world().first<objTovin>()->x ? std::string("left") : std::string("right");
+  };
   const auto face = [&] {
     auto* hero = world().first<objTovin>();
     if ((hero->facing < 0) != (side() == "left")) press(side());
@@ -232,6 +237,7 @@ bool Walker::break_block(const RoomRoute& route) {
       frame({"down", "attack"});
       frames(30, {"down"});
     } else if (way == "whip up") {
+      if (as_found && route.facing != 0) face();
       frames(3, {"up"});
       frame({"up", "attack"});
       frames(30, {"up"});
@@ -261,6 +267,7 @@ bool Walker::break_block(const RoomRoute& route) {
       frames(30, {side(), "down"});
     }
     frames(10);
+    as_found = false;
   }
   if (going_out(from)) {
     why = "trying to break the block at (" + std::to_string(route.block.x) + ", " + std::to_string(route.block.y) +

@@ -284,6 +284,9 @@ TEST_P(Completion, ALegOnToEveryPickupEveryCardAndBossRush) {
   }
   const int to_take = int(left.size());
   while (!left.empty()) {
+    // What was taken in passing on the way to another is not sought again.
+    std::erase_if(left, taken);
+    if (left.empty()) break;
     const auto nearest =
         std::ranges::min_element(left, {}, [&](const Pickup& pickup) { return walk.doors_to(pickup.room); });
     ASSERT_TRUE(walk.take(nearest->type, nearest->room, nearest->at)) << walk.why;

@@ -390,15 +390,40 @@ class Search {
           const Instance* block = ref.get();
           if (!block || std::ranges::find(goal.leave_standing, place_of(*block)) != goal.leave_standing.end()) continue;
           if (!breaks(*block, *nodes_[n].state)) continue;
-          const std::string swing =
-              by_the_masks ? swing_reaching(*block, *nodes_[n].state) : breaker(*block, *nodes_[n].state);
-          if (swing.empty()) continue;
+          const Swing swing =
+              by_the_masks ? swing_reaching(*block, *nodes_[n].state) : Swing{breaker(*block, *nodes_[n].state)};
+          if (swing.how.empty()) continue;
           found = way_to(int(n));
           found.to_break = true;
           found.block = place_of(*block);
-          found.breaker = swing;
+          found.breaker = swing.how;
+          found.facing = swing.facing;
           return found;
         }
+      }
+    }
+    // Or the nearest place he stands under one that a swing reaches in a jump straight up from there, as the search
+    // breaks what he passes in the air.
+    for (std::size_t n = 0; n < nodes_.size(); ++n) {
+      const parPlayer& hero = *nodes_[n].state;
+      if (!hero.on_ground()) continue;
+      for (const InstanceRef& ref : blocks_) {
+        const Instance* block = ref.get();
+        if (!block || std::ranges::find(goal.leave_standing, place_of(*block)) != goal.leave_standing.end()) continue;
+        const Upgrades key = key_of(*block);
+        if (key == unbreakable || (key & owned_) != key || !block->is(objBlockNormal::info())) continue;
+        if (block->is(objBlockSlide::info()) || block->is(objBlockPound::info())) continue;
+        const bool from_above = std::ranges::any_of(swung_, [&](std::int64_t at) {
+          const int x = int(at >> 32);
+          const int y = int(std::int32_t(at));
+          return std::abs(x - hero.x) <= 4 && y < hero.y && in_reach(x, y, block->bounds());
+        });
+        if (!from_above) continue;
+        found = way_to(int(n));
+        found.to_break = true;
+        found.block = place_of(*block);
+        found.breaker = "jump whip up";
+        return found;
       }
     }
     return found;
@@ -449,40 +474,50 @@ class Search {
   }
   // The swing whose own masks, frame by frame, reach the block from where he stands, facing it: "whip", "whip down"
   // (ducking), "whip up" or "whip diagonal"; "" for none, or for a block that no whip breaks.
-  std::string swing_reaching(const Instance& block, const parPlayer& hero) const {
-    if (block.is(objBlockPound::info()) || block.is(objBlockSlide::info())) return "";
+  struct Swing {
+    std::string how;  // "" for none
+    int facing = 0;
+  };
+  Swing swing_reaching(const Instance& block, const parPlayer& hero) const {
+    if (block.is(objBlockPound::info()) || block.is(objBlockSlide::info())) return {};
     // Swinging, he lets go of a wall and drops, so a swing is judged only where he stands.
-    if (hero.on_wall) return "";
+    if (hero.on_wall) return {};
     const Box box = block.bounds();
     const int at_x = int(std::floor(hero.x));
     const int at_y = int(std::floor(hero.y));
-    const bool left = (box.left + box.right) / 2.0 < hero.x;
-    if (block.is(objOneWay::info()) && !left) return "";
+    const bool block_left = (box.left + box.right) / 2.0 < hero.x;
+    if (block.is(objOneWay::info()) && !block_left) return {};
     const bool aim = (owned_ & upgrade_bit("whip_aim")) != 0;
-    // Pixel by pixel, since a swing's mask is a thin line across its box.
-    const auto reaches = [&](Sprite sprite, int lower) {
-      for (const Mask& mask : sprite->masks) {
-        if (mask.box.empty()) continue;
-        const Box faced = left ? Box{-mask.box.right - 1, mask.box.top, -mask.box.left - 1, mask.box.bottom} : mask.box;
-        const Box placed = faced.moved(at_x, at_y + lower);
-        if (!box.overlaps(placed)) continue;
-        for (int py = std::max(box.top, placed.top); py <= std::min(box.bottom, placed.bottom); ++py) {
-          for (int px = std::max(box.left, placed.left); px <= std::min(box.right, placed.right); ++px) {
-            if (mask.covers(left ? at_x - px - 1 : px - at_x, py - at_y - lower)) return true;
+    // Facing it first, then turned away, since a swing's wind-up behind him strikes as well.
+    for (const bool left : {block_left, !block_left}) {
+      // Pixel by pixel, since a swing's mask is a thin line across its box.
+      const auto reaches = [&](Sprite sprite, int lower) {
+        for (const Mask& mask : sprite->masks) {
+          if (mask.box.empty()) continue;
+          const Box faced =
+              left ? Box{-mask.box.right - 1, mask.box.top, -mask.box.left - 1, mask.box.bottom} : mask.box;
+          const Box placed = faced.moved(at_x, at_y + lower);
+          if (!box.overlaps(placed)) continue;
+          for (int py = std::max(box.top, placed.top); py <= std::min(box.bottom, placed.bottom); ++py) {
+            for (int px = std::max(box.left, placed.left); px <= std::min(box.right, placed.right); ++px) {
+              if (mask.covers(left ? at_x - px - 1 : px - at_x, py - at_y - lower)) return true;
+            }
           }
         }
+        return false;
+      };
+      const int facing = left ? -1 : 1;
+      for (int number = 0; number < whip_kinds; ++number) {
+        const WhipKind& kind = whip_kind(number);
+        if (!owns(kind, owned_)) continue;
+        if (reaches(kind.sprites[TovinFields::FORWARD], 0)) return {"whip", facing};
+        if (hero.on_ground() && reaches(kind.sprites[TovinFields::FORWARD], int(whip_duck_drop)))
+          return {"whip down", facing};
+        if (aim && reaches(kind.sprites[TovinFields::UP], 0)) return {"whip up", facing};
+        if (aim && reaches(kind.sprites[TovinFields::UP_DIAG], 0)) return {"whip diagonal", facing};
       }
-      return false;
-    };
-    for (int number = 0; number < whip_kinds; ++number) {
-      const WhipKind& kind = whip_kind(number);
-      if (!owns(kind, owned_)) continue;
-      if (reaches(kind.sprites[TovinFields::FORWARD], 0)) return "whip";
-      if (hero.on_ground() && reaches(kind.sprites[TovinFields::FORWARD], int(whip_duck_drop))) return "whip down";
-      if (aim && reaches(kind.sprites[TovinFields::UP], 0)) return "whip up";
-      if (aim && reaches(kind.sprites[TovinFields::UP_DIAG], 0)) return "whip diagonal";
     }
-    return "";
+    return {};
   }
   // How a block breaks from where he stands.
   std::string breaker(const Instance& block, const parPlayer& hero) const {
@@ -786,8 +821,9 @@ class Search {
     if (key == unbreakable || (key & owned_) != key) return false;
     const Box box = block.bounds();
     // On the ground he may also duck to swing lower.
-    const bool whip =
-        in_reach(hero.x, hero.y, box) || (hero.on_ground() && in_reach(hero.x, hero.y + whip_duck_drop, box));
+    const bool whip = in_reach(hero.x, hero.y, box) ||
+                      (hero.on_ground() && whip_reach(owned_).level.reaches(
+                                               int(std::floor(hero.x)), int(std::floor(hero.y + whip_duck_drop)), box));
     const TypeInfo& type = block.type();
     if (&type == &objOneWay::info()) return whip && hero.x > block.x + 16;
     if (&type == &objBlockPound::info()) return on_top(hero, box);

@@ -141,6 +141,7 @@ struct RoomRoute {
   bool to_break = false;       // the steps end where the block at `block` breaks with `breaker`
   Place block;
   std::string breaker;  // "whip", "whip up", "whip diagonal", "pound", "slide"; "" where the last step breaks it
+  int facing = 0;       // the way he faces for that swing, -1 or 1; 0 for toward the block
   int places = 0;       // standing and clinging places the search came to
 };
 // Searches `room` as the game stands (its globals: what is taken and broken, the upgrades owned; and of its blocks only
