@@ -21,6 +21,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/graphics/canvas.h"
 #include "platform/input/verbs.h"
+#include "platform/runtime/mask.h"
 #include "world/blocks.h"
 #include "world/castle.h"
 #include "world/terrain.h"
@@ -342,21 +343,30 @@ class Search {
     // them has fallen in the game, and is sought where it lies.
     if (goal_pickup_ >= 0 && goal.lies_at) {
       ProofThing& thing = report_.pickups[std::size_t(goal_pickup_)];
-      thing.box = thing.box.moved(goal.lies_at->x - thing.at.x, goal.lies_at->y - thing.at.y);
+      const int dx = goal.lies_at->x - thing.at.x;
+      const int dy = goal.lies_at->y - thing.at.y;
+      thing.box = thing.box.moved(dx, dy);
       thing.at = *goal.lies_at;
+      PlacedMask& mask = pickup_masks_[std::size_t(goal_pickup_)];
+      mask.x += dx;
+      mask.y += dy;
+      mask.box = mask.box.moved(dx, dy);
     }
     // Something else to touch, such as a save point, is sought as a pickup would be.
-    for (const ProofThing& thing : others_) {
+    std::size_t touch = 0;
+    for (std::size_t o = 0; o < others_.size(); ++o) {
+      const ProofThing& thing = others_[o];
       if (goal_pickup_ >= 0 || goal.pickup.empty() || thing.type != goal.pickup) continue;
       const long away = std::abs(thing.at.x - goal.at.x) + std::abs(thing.at.y - goal.at.y);
       if (nearest < 0 || away < nearest) {
         nearest = away;
-        touch_ = thing;
+        touch = o;
       }
     }
     if (goal_pickup_ < 0 && nearest >= 0) {
       goal_pickup_ = int(report_.pickups.size());
-      report_.pickups.push_back(touch_);
+      report_.pickups.push_back(others_[touch]);
+      pickup_masks_.push_back(other_masks_[touch]);
       next_pickups_.push_back(false);
     }
     RoomRoute found;
@@ -585,6 +595,7 @@ class Search {
           item.scrPhysics();
         }
         report_.pickups.push_back({std::string(thing->type().name), place_of(*thing), thing->bounds()});
+        pickup_masks_.push_back(PlacedMask::of(*thing, thing->x, thing->y));
         const int next = std::countr_one(owned_);
         next_pickups_.push_back(next < int(way_upgrades.size()) && thing->type().name == way_upgrades[next].type);
         report_.keys.push_back(scrSaveDataGetKey(*thing));
@@ -602,8 +613,10 @@ class Search {
                            thing->is(parHazard::info()) || thing->is(parWater::info()) ||
                            thing->is(parSticky::info()) || thing->is(objConveyorBelt::info());
       if (!terrain) {
-        if (!thing->is(parUpgrade::info()))
+        if (!thing->is(parUpgrade::info())) {
           others_.push_back({std::string(thing->type().name), place_of(*thing), thing->bounds()});
+          other_masks_.push_back(PlacedMask::of(*thing, thing->x, thing->y));
+        }
         world_.remove(*thing);
         continue;
       }
@@ -636,6 +649,8 @@ class Search {
     const Box box = hero.bounds();
     for (std::size_t i = 0; i < report_.pickups.size(); ++i) {
       if (!overlaps(box, report_.pickups[i].box)) continue;
+      const PlacedMask& mask = pickup_masks_[i];
+      if (!mask.empty() && !PlacedMask::of(hero, hero.x, hero.y).overlaps(mask)) continue;
       if (std::find(outcome.pickups.begin(), outcome.pickups.end(), int(i)) != outcome.pickups.end()) continue;
       outcome.pickups.push_back(int(i));
       if (next_pickups_[i] && !risen_) outcome.rises.push_back(rise_at(hero));
@@ -930,10 +945,13 @@ class Search {
   int goal_door_ = -1;  // seeking a way: what it leads to
   int goal_pickup_ = -1;
   std::vector<ProofThing> others_;  // what else was put aside
+  // Their masks, and the pickups', as they were placed: he takes a thing where his mask meets its, as in the game,
+  // not where the boxes round them only touch.
+  std::vector<PlacedMask> other_masks_;
+  std::vector<PlacedMask> pickup_masks_;
   std::vector<InstanceRef> solid_;  // seeking a way: what stands of the room
   int broke_at_ = -1;               // and where a programme broke some of it, and which
   int broke_by_ = -1;
-  ProofThing touch_;
   long frames_ = 0;
   std::unordered_set<std::int64_t> swung_;  // where he passed in the air, x in the high half and y in the low
 };
