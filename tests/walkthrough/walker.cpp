@@ -346,6 +346,15 @@ bool Walker::walk_to(const RouteGoal& wanted) {
             std::to_string(start.y) + ") does not lead there in the game";
       return false;
     }
+    if (route.found && route.steps.empty() && sought.get() && repeats > 0) {
+      // The search has him touch it where he stands, the game not: they part by a pixel at the edge of its mask, and
+      // a step toward it closes that.
+      const bool toward_left = sought.get()->x < world().first<objTovin>()->x;
+      note("  in " + from + " at (" + std::to_string(start.x) + ", " + std::to_string(start.y) + ") the " +
+           goal.pickup + " is touched in the search but not in the game: a step toward it");
+      frames(4, {toward_left ? "left" : "right"});
+      continue;
+    }
     if (!route.found && !route.to_break && route.places == 0 && nudges < 3) {
       // Where the search cannot even begin (he stands in a doorway he did not take, or at the very edge), a few
       // steps toward the middle of the room first.
@@ -556,12 +565,39 @@ bool Walker::take(const std::string& pickup_type, const std::string& in_room) {
 }
 
 bool Walker::take(const std::string& pickup_type, const std::string& in_room, Place at) {
-  // Should the way lead out of the room, he comes back and seeks it again.
+  // Should the way lead out of the room, he comes back and seeks it again; should there be none from where he came
+  // in, as behind a wall that opens only from the far side, he comes in again by another of the room's doors.
   bool got = false;
-  for (int tries = 0; tries < 3 && !got; ++tries) {
+  std::set<std::pair<int, int>> tried_in;
+  for (int tries = 0; tries < 6 && !got; ++tries) {
     if (!go_to(in_room)) return false;
     got = walk_to({"", {}, pickup_type, at});
-    if (!got && room() == in_room) return false;
+    if (got || room() != in_room) continue;
+    tried_in.insert({came_in_at().x, came_in_at().y});
+    const std::string stuck = why;
+    std::string by;
+    Place arrival;
+    int nearest = 1 << 20;
+    for (const auto& [from, exits] : door_graph()) {
+      if (from == in_room) continue;
+      for (const Exit& exit : exits) {
+        if (exit.to != in_room || tried_in.contains({exit.arrival.x, exit.arrival.y})) continue;
+        if (const int away = doors_to(from); away < nearest) {
+          nearest = away;
+          by = from;
+          arrival = exit.arrival;
+        }
+      }
+    }
+    if (by.empty()) {
+      why = stuck;
+      return false;
+    }
+    note("  " + stuck + ": in again from " + by);
+    if (!go_to(by) || !walk_to({in_room, arrival, "", {}})) return false;
+    entered_ = {room(), arrival};
+    got = walk_to({"", {}, pickup_type, at});
+    if (!got && room() == in_room) tried_in.insert({arrival.x, arrival.y});
   }
   if (!got) return false;
   read_messages();

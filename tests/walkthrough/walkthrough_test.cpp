@@ -7,6 +7,11 @@
 // what the stops before it give and with their bosses beaten; the next leg begins from that state, set down in a new
 // game and saved at the same save point by the game itself, then loaded from the title after a restart.
 //
+// A second game goes on to 100% from where the way through has all twelve upgrades: every pickup of the castle taken
+// by its computed way, nearest first, area by area; the eighteen cards bought with the gold they cost granted; and,
+// with the bestiary granted full, the last two bosses, the ending and boss rush opened, on disk and on the file
+// select. Its help beyond the first's, the gold and the bestiary, is said in its log.
+//
 // A failing leg prints its log: the rooms crossed, what was taken, broken and beaten, and where the game and the
 // search parted. With GRAVEMOOR_WALK_LOG set it prints as it goes, with every programme played.
 #include <gtest/gtest.h>
