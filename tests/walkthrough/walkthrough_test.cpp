@@ -248,7 +248,8 @@ struct Sweep {
 };
 const Sweep sweeps[] = {
     {{"ent", "und", "tor"}, "catCatacombsSave", "torTortureLabSave"},
-    {{"rui", "cat"}, "torTortureLabSave", "catCatacombsSave"},
+    {{"rui"}, "torTortureLabSave", "ruiCastleRuinsSave"},
+    {{"cat"}, "ruiCastleRuinsSave", "catCatacombsSave"},
     {{"cou", "tow"}, "catCatacombsSave", "towTowerBridgeSave"},
     {{"toy", "dun"}, "towTowerBridgeSave", "dunDungeonSave"},
     {{"mar", "clo", "kee"}, "dunDungeonSave", "cloClockTowerSave"},
