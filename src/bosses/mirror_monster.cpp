@@ -8,6 +8,7 @@
 #include "assets/sprites/bosses/mirror_monster.h"
 #include "assets/sprites/bosses/mirror_monster_whip.h"
 #include "core/music.h"
+#include "enemies/enemy_weapon.h"
 #include "hero/subweapons.h"
 #include "platform/base/random.h"
 #include "platform/graphics/canvas.h"
@@ -189,19 +190,9 @@ void objBossMirrorWhip::on_create() {
   part_defaults();
 }
 
+// It follows whichever Mirror Monster there is, as a blade follows its bearer.
 void objBossMirrorWhip::on_end_step() {
-  const auto* monster = world().first<objBossMirrorMonster>();
-  if (!monster) {
-    world().destroy(*this);
-    return;
-  }
-  sprite_index = monster->sprite_index;
-  mask_index = lash_of(sprite_index);
-  image_index = monster->image_index;
-  image_xscale = monster->image_xscale;
-  x = monster->x;
-  y = monster->y;
-  image_speed = 0;
+  objEnemyWeapon::follow(*this, world().first<objBossMirrorMonster>(), &lash_of);
 }
 
 // ---- What it throws ----

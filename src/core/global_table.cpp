@@ -64,6 +64,8 @@ const std::vector<GlobalField>& global_fields() {
       {"message_heartmaxup", &global.message_heartmaxup},
       {"boss_music", &global.boss_music},
       {"needcheckmark", &global.needcheckmark},
+      {"mapoff_x", &global.mapoff_x},
+      {"mapoff_y", &global.mapoff_y},
       {"warptime", &global.warptime},
       {"warpsnap", &global.warpsnap},
       {"save_rank", &global.save_rank},

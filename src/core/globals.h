@@ -82,6 +82,9 @@ struct Globals {
   std::string message_groundpound, message_dash, message_lifemaxup, message_heartmaxup;
   bool boss_music = false;
   bool needcheckmark = false;
+  // The map panel's corner, measured from the view's; the map controller sets them when a game begins.
+  double mapoff_x = 0;
+  double mapoff_y = 0;
   bool warptime = false;  // a save point asks the warp system for its menu
   bool warpsnap = false;
   int save_rank = 0;  // the warp rank of the save room the hero was last in  // the save point of the room just warped

@@ -35,17 +35,16 @@ void objEnemyWeapon::on_create() {
   mask_index = sprBladeSheathed;
 }
 
-void objEnemyWeapon::on_end_step() {
-  parEnemy* owner = special_id.get();
+void objEnemyWeapon::follow(parEnemy& part, const parEnemy* owner, Sprite (*mask_of)(Sprite)) {
   if (!owner) {
-    world().destroy(*this);
+    world().destroy(part);
     return;
   }
-  sprite_index = owner->sprite_index;
-  mask_index = blade_of(sprite_index);
-  image_index = owner->image_index;
-  image_xscale = owner->image_xscale;
-  x = owner->x;
-  y = owner->y;
-  image_speed = 0;
+  part.sprite_index = owner->sprite_index;
+  part.mask_index = mask_of(part.sprite_index);
+  part.image_index = owner->image_index;
+  part.image_xscale = owner->image_xscale;
+  part.x = owner->x;
+  part.y = owner->y;
+  part.image_speed = 0;
 }

@@ -14,9 +14,12 @@ class objEnemyWeapon : public parEnemy {
   // (a leap, a call) gives one that collides nowhere. A new sword-carrier adds its pictures to the list.
   static Sprite blade_of(Sprite picture);
 
+  // Wears the owner's picture, frame, facing and place, and collides through `mask_of` that picture; with no owner
+  // left the part goes. Any part that reaches with its owner's picture follows it so, whatever the gate.
+  static void follow(parEnemy& part, const parEnemy* owner, Sprite (*mask_of)(Sprite));
+
   void on_create() override;
-  // Follows its owner whatever the gate; it goes when the owner goes.
-  void on_end_step() override;
+  void on_end_step() override { follow(*this, special_id.get(), &blade_of); }
   // It coincides with its owner's picture, so it draws nothing of its own.
   void on_draw() override {}
 };

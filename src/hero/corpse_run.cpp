@@ -61,8 +61,7 @@ void objCorpseRun::on_create() {
   y = corpse::number(corpse::y);
 }
 
-void objCorpseRun::on_end_step() {
-  if (i_frames >= 2 || global.timestop % 2 != 0) return;
+void objCorpseRun::behave() {
   scrDefyPhysics();
   if (value >= gold_for_large) {
     sprite_index = sprCorpseLarge;

@@ -19,7 +19,7 @@ class objCorpseRun : public parEnemy {
   double goal_y = 0;
 
   void on_create() override;
-  void on_end_step() override;
+  void behave() override;
   void on_destroy() override;
 
  private:

@@ -153,7 +153,11 @@ void objItemHeart::on_create() {
 void objItemHeart::on_end_step() {
   parItem::on_end_step();
   fallspeed = 0.5;
-  xspeed = yspeed > 0 ? std::cos(y / 8) * dir : 0;
+  if (yspeed > 0) {
+    xspeed = std::cos(y / 8) * dir;
+  } else if (on_ground()) {
+    xspeed = 0;
+  }
 }
 
 void objItemHeart::take(parPlayer&) {

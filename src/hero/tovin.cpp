@@ -8,6 +8,7 @@
 
 #include "assets/sounds.h"
 #include "assets/sprites/hero/hero.h"
+#include "core/game.h"
 #include "core/globals.h"
 #include "core/music.h"
 #include "core/vibration.h"
@@ -15,6 +16,7 @@
 #include "hero/corpse_run.h"
 #include "hero/trail.h"
 #include "platform/audio/mixer.h"
+#include "platform/input/devices.h"
 
 OBJECT_TYPE(objTovin);
 
@@ -389,5 +391,9 @@ void objTovin::end_downward_swing() {
 }
 
 // ---- The debug flight ----
+
+void objTovin::on_key_press(int key) {
+  if (game_settings().debug && static_cast<input::Key>(key) == input::Key::f1) start_debug_flight();
+}
 
 void objTovin::start_debug_flight() { world().change<objPortableTovin, parPlayer>(*this, true); }

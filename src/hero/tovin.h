@@ -17,6 +17,7 @@ class objTovin : public parPlayer {
   void on_end_step() override;
   void on_draw() override;
   void on_animation_end() override;
+  void on_key_press(int key) override;
 
   void touch_enemy(parEnemy& enemy);
   void touch_hazard(parHazard& hazard);
@@ -78,6 +79,8 @@ int difficulty();
 
 // Fills his nineteen state pictures for the way he faces.
 void scrPlayerSprites(parPlayer& hero);
+// Draws a picture of him, his own or an after-image, in his colours: row `row` of his palette.
+void draw_in_his_colours(GameObject& picture, int row);
 
 // Dying: the fall, the halved gold, and 300 frames later the return to the last save point.
 class objTovinDie : public parPlayer {
@@ -87,6 +90,8 @@ class objTovinDie : public parPlayer {
   void on_create() override;
   void on_alarm(int number) override;
   void on_animation_end() override;
+  // In his colours, without the blink.
+  void on_draw() override { draw_in_his_colours(*this, current_pal); }
 
  private:
   void lose_gold();

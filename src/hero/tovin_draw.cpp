@@ -40,6 +40,12 @@ void scrPlayerSprites(parPlayer& hero) {
   hero.sWhipDownDiag = left ? sprTovinWhipDownDiagL : sprTovinWhipDownDiagR;
 }
 
+void draw_in_his_colours(GameObject& picture, int row) {
+  pal_swap_set(palTovin, row);
+  picture.GameObject::on_draw();
+  pal_swap_reset();
+}
+
 void objTovin::on_draw() {
   scrPlayerSprites(*this);
   scrControls();
@@ -47,11 +53,7 @@ void objTovin::on_draw() {
   choose_sprite();
   current_pal = global.water_armor ? 1 : 0;
   // Invulnerable, he is shown only in every other frame.
-  if (i_frames % 2 == 0) {
-    pal_swap_set(palTovin, current_pal);
-    GameObject::on_draw();
-    pal_swap_reset();
-  }
+  if (i_frames % 2 == 0) draw_in_his_colours(*this, current_pal);
   hurt_flash();
   aim_lock_marker();
 }

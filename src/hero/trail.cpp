@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "hero/cards.h"
 #include "hero/tovin.h"
+#include "platform/graphics/canvas.h"
 
 OBJECT_TYPE(objPlayerTrail);
 OBJECT_TYPE(objPlayerStalker);
@@ -28,8 +30,25 @@ void objPlayerTrail::on_step() {
   if (++fadeframe == trail_life) world().destroy(*this);
 }
 
+// Copies the dive hitbox or the Meteor Dash aura at the image's place, as that hitbox looks now.
+void objPlayerTrail::copy_hitbox(TypeRef hitbox) const {
+  const Instance* box = world().first(hitbox);
+  if (!box || !box->sprite_index) return;
+  canvas.sprite(box->sprite_index, box->image_index, x, y,
+                {.scale_x = box->image_xscale,
+                 .scale_y = box->image_yscale,
+                 .angle = box->image_angle,
+                 .tint = box->image_blend,
+                 .alpha = box->image_alpha});
+}
+
+// The images do not fade: each shows him in his own colours until it is removed.
 void objPlayerTrail::on_draw() {
-  if (world().exists(objTovin::info())) GameObject::on_draw();
+  const auto* hero = world().first<objTovin>();
+  if (!hero) return;
+  copy_hitbox(objGroundPound::info());
+  copy_hitbox(objMeteorDash::info());
+  draw_in_his_colours(*this, hero->current_pal);
 }
 
 void objPlayerStalker::on_create() {

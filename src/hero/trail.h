@@ -13,6 +13,9 @@ class objPlayerTrail : public GameObject {
   void on_create() override;
   void on_step() override;
   void on_draw() override;
+
+ private:
+  void copy_hitbox(TypeRef hitbox) const;
 };
 
 class objPlayerStalker : public GameObject {

@@ -45,6 +45,10 @@ constexpr std::array<AreaColours, 13> area_colours{{
     {0xFFC42A2B, 0xFFFFE27A},  // keep: blood and gold
     {0xFF413D54, 0xFFC0BFCE},  // halls: stone
 }};
+// The panel's corner, from the view's.
+constexpr double panel_offset_x = 18;
+constexpr double panel_offset_y = 36;
+
 constexpr std::uint32_t save_colour = 0xFFF6F3EE;
 constexpr std::uint32_t lit_colour = 0xFFFFE27A;
 
@@ -181,6 +185,8 @@ objMapController::objMapController() { persistent = true; }
 
 void objMapController::on_create() {
   world().create<objMapTovin>(-12, -12);
+  global.mapoff_x = panel_offset_x;
+  global.mapoff_y = panel_offset_y;
   global.needcheckmark = false;
   visiboo = false;
 }
@@ -191,8 +197,8 @@ namespace {
 
 // The panel's castle and its cells, with the panel's corner at (left, top).
 void draw_panel(double left, double top) {
-  const double origin_x = left + mapoff_x;
-  const double origin_y = top + mapoff_y;
+  const double origin_x = left + global.mapoff_x;
+  const double origin_y = top + global.mapoff_y;
   draw_map_area(0, origin_x, origin_y);
   for (int column = 1; column <= map_columns; ++column) {
     for (int row = 1; row <= map_rows; ++row) {
@@ -261,8 +267,8 @@ void objMapTovin::on_end_step() {
   cell_column = global.mx + screen_column;
   cell_row = global.my + screen_row;
   const View& view = world().view;
-  x = view.x + mapoff_x + map_cell * cell_column;
-  y = view.y + mapoff_y + map_cell * cell_row;
+  x = view.x + global.mapoff_x + map_cell * cell_column;
+  y = view.y + global.mapoff_y + map_cell * cell_row;
   key = map_key(cell_column, cell_row);
   if (map_value(cell_column, cell_row) != 2) global.savedata[key] = 1;
   if (global.needcheckmark) {

@@ -10,12 +10,10 @@
 inline constexpr int map_columns = 63;
 inline constexpr int map_rows = 23;
 inline constexpr int map_cell = 6;
-inline constexpr double mapoff_x = 18;
-inline constexpr double mapoff_y = 36;
 
 // The map's panel lies in the part of the view that the black bars leave: its corner is this far from the view's
-// corner, plus (mapoff_x, mapoff_y). The marker's place and the corpse's stored place stay measured from the view's
-// corner at mapoff, as the save files keep them; they are moved by this much only when drawn.
+// corner, plus (global.mapoff_x, global.mapoff_y). The marker's place and the corpse's stored place stay measured from
+// the view's corner at that offset, as the save files keep them; they are moved by this much only when drawn.
 Vec map_panel_shift();
 
 // The save map's key of a cell: column12_row15_area0.

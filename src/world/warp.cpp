@@ -149,7 +149,8 @@ void objSaveWarpSystem::on_draw() {
   canvas.rich_text_outline(middle, shown.y + 8, color::black, nes_yellow, title);
   canvas.rich_text_outline(middle, shown.y + 180, color::black, color::white, "< " + selected_string + " >");
   canvas.halign = HAlign::left;
-  if (warp_cost != 0 && flash % 2 == 0) draw_map_area(selection + 1, shown.x + mapoff_x, shown.y + mapoff_y);
+  if (warp_cost != 0 && flash % 2 == 0)
+    draw_map_area(selection + 1, shown.x + global.mapoff_x, shown.y + global.mapoff_y);
 }
 
 OBJECT_TYPE(objSaveWarpSystem);

@@ -1,5 +1,9 @@
 // The after-images, the follower and the debug flight.
+#include <sstream>
+
+#include "dev/script.h"
 #include "hero_fixture.h"
+#include "platform/input/devices.h"
 
 namespace {
 
@@ -63,6 +67,23 @@ TEST_F(CompanionsTest, FlightGoesThroughWallsAndReturnsAFreshHero) {
   EXPECT_EQ(hero().facing, 1);
   step(none, 80);
   EXPECT_EQ(hero().y, floor_y) << "falls where the flight ended";
+}
+
+// F1 turns the hero into the flight form only in the debug build's mode.
+TEST(DebugFlightKeyTest, F1StartsTheFlightOnlyInDebugMode) {
+  for (const bool debug : {false, true}) {
+    SCOPED_TRACE(debug);
+    std::ostringstream out;
+    Driver driver(GameSettings{.debug = debug}, out);
+    driver.run_line("game normal");
+    driver.run_line("box 20 12 100 144");
+    World& world = driver.game().world();
+    // The arrival's blackout holds the world still for a moment.
+    ASSERT_TRUE(driver.run_until([&] { return world.exists(objTovin::info()); }, 120));
+    driver.game().frame({static_cast<int>(input::Key::f1)});
+    EXPECT_EQ(world.exists(objPortableTovin::info()), debug);
+    EXPECT_EQ(world.exists(objTovin::info()), !debug);
+  }
 }
 
 }  // namespace

@@ -57,6 +57,29 @@ TEST_F(PickupTest, ASixtyFifthSmallHeartIsNeverThere) {
   EXPECT_EQ(world.count(objItemHeart::info()), 64);
 }
 
+TEST_F(PickupTest, ASmallHeartKeepsItsPushWhileItRisesSwaysAsItFallsAndLiesStill) {
+  ready();
+  auto* heart = world.create<objItemHeart>(300, 100);
+  heart->xspeed = 1;
+  step(none);
+  ASSERT_LT(heart->yspeed, 0);
+  EXPECT_DOUBLE_EQ(heart->xspeed, 0.9) << "rising, only the pickups' slowing";
+  bool left = false;
+  bool right = false;
+  for (int frame = 0; frame < 400 && !heart->on_ground(); ++frame) {
+    step(none);
+    if (heart->yspeed > 0) {
+      EXPECT_LE(heart->yspeed, 0.5);
+      left = left || heart->xspeed < 0;
+      right = right || heart->xspeed > 0;
+    }
+  }
+  ASSERT_TRUE(heart->on_ground());
+  EXPECT_TRUE(left && right) << "it swings both ways as it drops";
+  step(none);
+  EXPECT_EQ(heart->xspeed, 0);
+}
+
 TEST_F(PickupTest, ASubweaponItemSwapsAndTossesTheOldOneOut) {
   ready();
   world.create<objItemSubAxe>(300, 100);

@@ -32,8 +32,8 @@ TEST(MapPanel, TheWarpMenusPanelLiesInsideTheBarsInTheWidestAndNarrowestModes) {
     } else {
       ASSERT_GT(view.height, shown.height);
     }
-    const double left = view.x + map_panel_shift().x + mapoff_x;
-    const double top = view.y + map_panel_shift().y + mapoff_y;
+    const double left = view.x + map_panel_shift().x + global.mapoff_x;
+    const double top = view.y + map_panel_shift().y + global.mapoff_y;
     // The first and last columns and rows of the castle's cells begin inside, and the rows end inside.
     EXPECT_GE(left + map_cell, shown.x) << mode;
     EXPECT_LT(left + map_cell * map_columns, shown.x + shown.width) << mode;
@@ -42,7 +42,7 @@ TEST(MapPanel, TheWarpMenusPanelLiesInsideTheBarsInTheWidestAndNarrowestModes) {
     // The marker is kept measured from the view's corner, as the corpse's map place is saved, in every mode.
     const Instance* marker = run.world().first(types::objMapTovin);
     ASSERT_NE(marker, nullptr);
-    EXPECT_EQ(marker->x - view.x, mapoff_x + map_cell * global.mx);
+    EXPECT_EQ(marker->x - view.x, global.mapoff_x + map_cell * global.mx);
     run.shot("warp-menu" + std::string(mode == 0 ? "-widest" : "-narrowest"));
     aspect_set_index(aspect_default_index);
   }
