@@ -1,8 +1,8 @@
 // The fights' attacks can be dodged with what a hero has when he meets it: a scripted hero with the upgrades of his way
 // there, pressing the real buttons, lives through each attack untouched, in the arena, many times over. For the
 // early fights he follows a rule of his own for each attack; from Cthulhu on he reads the screen as a player does
-// and plans his moves from what he sees. Outside the attack under test the fight cannot touch him, so each test
-// measures that attack alone.
+// and plans his moves from what he sees. Where a test counts only a window round the attack it measures, the rest
+// of the fight may still knock him about uncounted; against the Reaper and Morvath's ghost every hit counts.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bosses/arena.h"
+#include "bosses/creature.h"
 #include "bosses/cthulhu.h"
 #include "bosses/medusa.h"
 #include "bosses/morvath.h"
@@ -29,6 +30,18 @@ using Bat = objBossPhantomBat;
 using God = objBossCthulu;
 using Lord = objBossMorvath;
 using Ghost = objBossMorvathsGhost;
+
+namespace reading {
+constexpr int horizon = 45;
+constexpr double clear_enough = 24;        // beyond this a shot is no concern
+constexpr double later_counts_less = 0.3;  // clearance a frame: what is near now counts most
+constexpr double sticks = 1.5;             // the plan already begun is kept on a near tie
+constexpr double most_turn = 0.4;          // the change of speed a frame he expects of a shot, at most
+constexpr double most_leap = 24;           // a move in one frame beyond this is a thing come out of nowhere
+constexpr double margin = 2;               // pixels he leaves between himself and a shot, to be sure
+constexpr double dash_effort = 3;
+constexpr double homeward = 0.1;  // clearance given up for each pixel nearer home
+}  // namespace reading
 
 // ---- A hero who reads the screen ----
 //
@@ -60,6 +73,14 @@ class Reader {
   // What a thing will do over the next frames, as he has seen such things do; by default it keeps on as it has been
   // moving, turning no faster than it has been.
   using Foresight = std::function<Vec(const parEnemy&, int frames)>;
+  // What a thing that goes for him will do: from where it is and how it moves, one frame on, the frames counted from
+  // now, as he would be then. He plays it through beside each plan, since where it goes hangs on where he goes.
+  struct Chase {
+    Vec at;
+    Vec speed;
+    Vec goal;
+  };
+  using Pursuit = std::function<void(Chase&, int frame, Vec him)>;
 
   Reader(Arena arena, bool dash, Lashes lashes) : arena_(arena), dash_(dash), lashes_(std::move(lashes)) {}
   // What he does this frame, in the words of the script's `hold` line: he keeps near `home` when nothing presses,
@@ -68,7 +89,20 @@ class Reader {
   // A place where something he cannot see yet will be from that many frames on, as he knows from the rhythm of the
   // fight; until he is told otherwise he keeps out of it.
   void expect(Box where, int from) { expected_.push_back({where, from}); }
+  // Something he cannot see yet but knows is coming, and the way it will go: its box in each frame from the next on,
+  // empty until it comes, and whether a lash ends it. Until he is told otherwise he keeps out of its way.
+  void expect(std::vector<Box> path, bool breakable) { expected_paths_.push_back({std::move(path), breakable}); }
   void foresee(TypeRef kind, Foresight how) { foresight_[&*kind] = std::move(how); }
+  // Where each of that kind goes for, as he has it now.
+  void pursued(TypeRef kind, Pursuit how, std::function<Vec(const parEnemy&)> goal) {
+    pursuits_[&*kind] = {std::move(how), std::move(goal)};
+  }
+  // How many frames ahead he plays each plan through.
+  void look_ahead(int frames) { horizon_ = frames; }
+  // Whether he weighs longer walks as well, on and back.
+  void walk_further(bool yes) { extra_plans_ = yes; }
+  // He also weighs waiting a moment before he jumps, once or twice: for what must be jumped at the right time.
+  void wait_to_jump() { patient_ = true; }
 
  private:
   struct Input {
@@ -96,6 +130,9 @@ class Reader {
   struct Seen {
     std::vector<Box> path;  // its box in each frame to come
     bool breakable;
+    const Pursuit* pursuit = nullptr;  // or, if it goes for him, how, from its box now
+    Box box{};
+    Chase chase{};
   };
   struct Track {
     double x, y, vx, vy;
@@ -110,12 +147,17 @@ class Reader {
   Arena arena_;
   bool dash_;
   Lashes lashes_;
+  int horizon_ = reading::horizon;
+  bool extra_plans_ = false;
+  bool patient_ = false;
   std::map<const TypeInfo*, Foresight> foresight_;
+  std::map<const TypeInfo*, std::pair<Pursuit, std::function<Vec(const parEnemy&)>>> pursuits_;
   struct Expected {
     Box where;
     int from;
   };
   std::vector<Expected> expected_;
+  std::vector<std::pair<std::vector<Box>, bool>> expected_paths_;
   std::map<std::uint64_t, Track> tracks_;
   Plan last_;
   int last_age_ = -1;
@@ -124,22 +166,9 @@ class Reader {
   int lash_age_ = -1;
   int lash_aim_ = FORWARD;
   int lash_facing_ = 1;
-  double start_x_ = 0;
-  double floor_y_ = 0;  // what he stands on, mostly the arena's floor  // where he stands now, which may lie a little
-                        // beyond the arena's bounds
+  double start_x_ = 0;  // where he stands now, which may lie a little beyond the arena's bounds
+  double floor_y_ = 0;  // what he stands on, mostly the arena's floor
 };
-
-namespace reading {
-constexpr int horizon = 45;
-constexpr double clear_enough = 24;        // beyond this a shot is no concern
-constexpr double later_counts_less = 0.3;  // clearance a frame: what is near now counts most
-constexpr double sticks = 1.5;             // the plan already begun is kept on a near tie
-constexpr double most_turn = 0.4;          // the change of speed a frame he expects of a shot, at most
-constexpr double most_leap = 24;           // a move in one frame beyond this is a thing come out of nowhere
-constexpr double margin = 2;               // pixels he leaves between himself and a shot, to be sure
-constexpr double dash_effort = 3;
-constexpr double homeward = 0.1;  // clearance given up for each pixel nearer home
-}  // namespace reading
 
 void Reader::step(Body& b, const Input& in) const {
   const bool pressed = in.jump && !b.jump_held;
@@ -244,14 +273,24 @@ double Reader::score(const Body& start, const Plan& plan, const std::vector<Seen
   using namespace reading;
   Body body = start;
   std::vector<bool> gone(seen.size(), false);
+  std::vector<Chase> chases;
+  for (const Seen& one : seen) chases.push_back(one.chase);
   double worst = clear_enough;
-  for (int t = 1; t <= horizon; ++t) {
+  for (int t = 1; t <= horizon_; ++t) {
     step(body, plan.at(t - 1));
     const Box me = box_of(body);
     const std::vector<Box> lash = lash_of(body);
     for (std::size_t one = 0; one < seen.size(); ++one) {
       if (gone[one]) continue;
-      const Box it = seen[one].path[static_cast<std::size_t>(t - 1)];
+      Box it;
+      if (seen[one].pursuit) {
+        Chase& chase = chases[one];
+        (*seen[one].pursuit)(chase, t, {body.x, body.y});
+        it = seen[one].box.moved(static_cast<int>(std::round(chase.at.x - seen[one].chase.at.x)),
+                                 static_cast<int>(std::round(chase.at.y - seen[one].chase.at.y)));
+      } else {
+        it = seen[one].path[static_cast<std::size_t>(t - 1)];
+      }
       if (it.empty()) continue;
       // He counts on a blow only where the thong lies well across the shot.
       const bool struck = std::any_of(lash.begin(), lash.end(), [&](const Box& part) {
@@ -275,6 +314,13 @@ std::vector<Reader::Plan> Reader::plans() const {
   for (const int dir : {0, -1, 1}) {
     all.push_back({[dir](int) { return Input{.dir = dir}; }, dir == 0 ? 0.0 : 0.1});
     if (dir != 0) all.push_back({[dir](int t) { return Input{.dir = t < 8 ? dir : 0}; }, 0.1});
+    if (dir != 0 && extra_plans_) {
+      // Further that way and then stop, or turn back.
+      for (const int held : {16, 30}) {
+        all.push_back({[dir, held](int t) { return Input{.dir = t < held ? dir : 0}; }, 0.1});
+        all.push_back({[dir, held](int t) { return Input{.dir = t < held ? dir : -dir}; }, 0.2});
+      }
+    }
     // A jump held to its top, now or a little later; or let go and pressed again, early or at the top.
     for (const int wait : {0, 4, 8}) {
       all.push_back({[dir, wait](int t) { return Input{.dir = dir, .jump = t >= wait && t < wait + 26}; }, 1});
@@ -285,6 +331,10 @@ std::vector<Reader::Plan> Reader::plans() const {
     }
     for (const int again : {10, 22}) {
       all.push_back({[dir, again](int t) { return Input{.dir = dir, .jump = t < again - 1 || t >= again}; }, 1.5});
+    }
+    for (const int wait : patient_ ? std::vector<int>{6, 12, 18, 24} : std::vector<int>{}) {
+      all.push_back({[dir, wait](int t) { return Input{.dir = dir, .jump = t >= wait && t < wait + 26}; }, 1});
+      all.push_back({[dir, wait](int t) { return Input{.dir = dir, .jump = t >= wait && t != wait + 21}; }, 1.5});
     }
     if (dash_ && dir != 0) {
       // A dash is his for half a second once begun, whatever comes: he keeps it for need.
@@ -354,8 +404,15 @@ std::string Reader::move(const parPlayer& him, const std::vector<const parEnemy*
     }
     tracks[one->serial()] = now;
     Seen it{{}, one->hp <= blow};
+    if (const auto chasing = pursuits_.find(&one->type()); chasing != pursuits_.end()) {
+      it.pursuit = &chasing->second.first;
+      it.box = box;
+      it.chase = {{one->x, one->y}, {one->xspeed, one->yspeed}, chasing->second.second(*one)};
+      seen.push_back(std::move(it));
+      continue;
+    }
     const auto how = foresight_.find(&one->type());
-    for (int t = 1; t <= horizon; ++t) {
+    for (int t = 1; t <= horizon_; ++t) {
       Vec shift{now.vx * t + 0.5 * ax * t * t, now.vy * t + 0.5 * ay * t * t};
       if (how != foresight_.end()) shift = how->second(*one, t);
       it.path.push_back(box.moved(static_cast<int>(std::round(shift.x)), static_cast<int>(std::round(shift.y))));
@@ -364,10 +421,15 @@ std::string Reader::move(const parPlayer& him, const std::vector<const parEnemy*
   }
   for (const Expected& coming : expected_) {
     Seen it{{}, false};
-    for (int t = 1; t <= horizon; ++t) it.path.push_back(t >= coming.from ? coming.where : Box{});
+    for (int t = 1; t <= horizon_; ++t) it.path.push_back(t >= coming.from ? coming.where : Box{});
     seen.push_back(std::move(it));
   }
   expected_.clear();
+  for (auto& [path, breakable] : expected_paths_) {
+    path.resize(static_cast<std::size_t>(horizon_));
+    seen.push_back({std::move(path), breakable});
+  }
+  expected_paths_.clear();
   tracks_ = std::move(tracks);
   start_x_ = him.x;
   floor_y_ = him.on_ground() ? him.y : arena_.floor_y;
@@ -446,23 +508,20 @@ class DodgeTest : public ArenaTest {
  protected:
   // The fight begun in its arena; again after a first time, the room entered afresh and the fight asleep again.
   template <class BossType>
-  Ref<BossType> fight(const std::string& room, TypeRef spawner) {
-    if (world().exists(parPlayer::info())) {
-      run("hold");
-      run("room " + room + " 24 176");
-      step(5);
-    } else {
-      enter(room);
-    }
+  Ref<BossType> fight(const std::string& room, TypeRef spawner, int x = 24, int y = 176) {
+    run("hold");
+    if (!world().exists(parPlayer::info())) run("game normal");
+    run("room " + room + " " + std::to_string(x) + " " + std::to_string(y));
+    step(5);
     walk_in(spawner);
     until([&] { return exists(BossType::info()); }, 200);
     return world().first<BossType>();
   }
   // The fight begun afresh with the dice thrown anew, his tally cleared and his arms those of that point.
   template <class BossType>
-  Ref<BossType> begin(const std::string& room, TypeRef spawner, int seed, void (*arm)()) {
+  Ref<BossType> begin(const std::string& room, TypeRef spawner, int seed, void (*arm)(), int x = 24, int y = 176) {
     hurts = frames_under_attack = 0;
-    Ref<BossType> boss = fight<BossType>(room, spawner);
+    Ref<BossType> boss = fight<BossType>(room, spawner, x, y);
     rng::seed(seed);
     arm();
     return boss;
@@ -494,8 +553,38 @@ class DodgeTest : public ArenaTest {
     hover_jump = press ? !hover_jump : true;
     return hover_jump ? "jump" : "";
   }
+  // The sickles of the Reaper's swirl still to come: one every third frame from where he is, each turned a little
+  // further round from the last he flung, until the swirl has run its length.
+  void expect_the_swirl(Reader& reader, const parEnemy& reaper, int swirling_for, int length) {
+    const GameObject* last = nullptr;
+    for (const Instance* one : world().all(objBossDeathSickle::info())) {
+      if (!last || one->serial() > last->serial()) last = static_cast<const GameObject*>(one);
+    }
+    if (!last) return;
+    const double turned = Vec{last->xspeed, last->yspeed}.direction();
+    const int counted = swirling_for + 1;
+    const int first = 3 - counted % 3;
+    for (int k = 0; counted + first + 3 * k <= length && first + 3 * k <= 60; ++k) {
+      const int made = first + 3 * k;
+      const Vec way = Vec::polar(4, turned + 9 * (k + 1));
+      std::vector<Box> path;
+      for (int t = 1; t <= 60; ++t) {
+        if (t < made) {
+          path.emplace_back();
+          continue;
+        }
+        const int x = static_cast<int>(std::round(reaper.x + way.x * (t - made)));
+        const int y = static_cast<int>(std::round(reaper.y + way.y * (t - made)));
+        path.push_back({x - 3, y - 3, x + 2, y + 2});
+      }
+      reader.expect(std::move(path), true);
+    }
+  }
+  void meet_the_reaper(objBossDeath::State state, int least_each);
   // Morvath in his throne room, volley after volley of those kinds, in both phases and with several seeds.
   void meet_the_lord(std::initializer_list<int> kinds);
+  // The Creature's whole round in one of its phases.
+  void live_through_the_creature(bool fierce);
   // Facing that one, the whip cracked at it again as soon as the last lash is done; what comes at his middle or lower
   // he meets crouched, the lash lowered with him.
   std::string lash_at(const GameObject& that) {
@@ -736,29 +825,177 @@ TEST_F(DodgeTest, TheReapersScytheIsLashedAway) {
   }
 }
 
+// What a hero has met by the Creature: the Dynamic Strike, the Breezey Slide, the Morning Star, the Gripping Claws,
+// the Bridge Snapper, the Leap Stone and the Flame Whip in his hand.
+void owned_by_the_creature() {
+  global.whip_aim = global.slide = global.morningstar = global.walljump = true;
+  global.ground_pound = global.flame_whip = global.dubble_jump = true;
+  global.current_whip = whip_flame;
+}
+
+// The Creature's whole round in a phase, every attack in it: its rests, punches, pacing, charges, pounds and the
+// rubble they shake down, its fire and its bottles and their waves. He reads them all as they come and knows its
+// poses: gathered in the hop before a charge it will run at him once its glare is done, until a wall stops it; its
+// fist drawn back lunges some sixty pixels; a leap comes down where it drifts. Every hit of the fight counts. In the
+// castle's yard and in boss rush's garden hall, each entered by its door.
+void DodgeTest::live_through_the_creature(bool fierce) {
+  using Creature = objBossFrankie;
+  // He keeps out from under the overhangs by the walls, where he could not jump.
+  const Reader::Arena floor{192, 54, 346};
+  const char* rooms[] = {"couCreaturesQuarters", "bosFrankie"};
+  const int laps = short_run() ? 1 : 3;
+  for (const char* room : rooms) {
+    for (const int seed : seeds()) {
+      SCOPED_TRACE(testing::Message() << room << ", seed " << seed);
+      Ref<Creature> creature = begin<Creature>(room, objSpawnerFrankie::info(), seed, owned_by_the_creature, 48, 192);
+      ASSERT_TRUE(creature);
+      // He dodges; he never counts on his lash to stop anything here.
+      Reader reader(floor, false, thunder_lashes);
+      // A train of waves takes the whole of his double jump to clear.
+      constexpr int ahead = 80;
+      reader.look_ahead(ahead);
+      reader.wait_to_jump();
+      // Where it stands once a wall stops it.
+      const double wall_left = 64;
+      const double wall_right = world().room_width() - 64;
+      reader.foresee(Creature::info(), [&](const parEnemy& body, int frames) {
+        const auto& it = static_cast<const Creature&>(body);
+        const double way = it.image_xscale < 0 ? -1 : 1;
+        double across = 0;
+        if (it.AI == Creature::CHARGE) {
+          const int from = std::max(0, 61 - it.counter);
+          across = 2 * way * std::max(0, frames - from);
+        } else if (it.AI == Creature::PUNCH && it.counter < 30) {
+          const int lunge = std::max(0, frames - (30 - it.counter));
+          across = way * 60 * (1 - std::pow(0.9, lunge));
+        } else {
+          const double ys = it.yspeed + (it.on_ground() ? 0 : 0.1 * frames / 2.0);
+          return Vec{it.xspeed * frames, it.on_ground() ? 0 : std::min(ys * frames, 176 - it.y)};
+        }
+        return Vec{std::clamp(it.x + across, wall_left, wall_right) - it.x, 0};
+      });
+      std::set<int> states;
+      std::map<std::uint64_t, int> bursts;  // the frame each broken bottle was seen to burst
+      int leap = 0;                         // frames into a leap over its charge
+      int released = 0;                     // the frame of it on which he let go of the jump, to press it again
+      int over = 0;                         // its way across
+      // How far off a charge will be once a double leap begun now has his feet above its head: 32 frames on, of
+      // which those after its glare run it at him at 2 px a frame.
+      const auto up_in_time = [](double apart, int counter) {
+        constexpr int up_after = 32;
+        return apart - 2 * std::max(0, up_after - std::max(0, 61 - counter));
+      };
+      int lap = 0;
+      for (int frames = 0; frames < 40000 && lap <= laps && creature; ++frames) {
+        creature->hp = fierce ? creature->hp_phase1 - 1 : creature->hp_phase1;
+        // Where a bottle broke, waves come out both ways for a second: so many frames apart, the pace of the phase.
+        const int every = fierce ? 8 : 32;
+        for (const Instance* burst : world().all(objBossFrankieShockwaveSpawner::info())) {
+          const int age = frames - bursts.try_emplace(burst->serial(), frames).first->second;
+          const int x = static_cast<int>(std::round(burst->x));
+          for (int out = every; out <= 64; out += every) {
+            if (out <= age) continue;
+            for (const int way : {-1, 1}) {
+              std::vector<Box> path;
+              for (int t = 1; t <= ahead; ++t) {
+                const int from = out - age;
+                path.push_back(t >= from ? Box{x - 5, 197, x + 4, 207}.moved(2 * way * (t - from), 0) : Box{});
+              }
+              reader.expect(std::move(path), false);
+            }
+          }
+        }
+        if (creature->ai_step == 0 && creature->counter == 1) ++lap;
+        states.insert(creature->AI);
+        // Where it will not be: away from it, and behind it once it runs.
+        double home = creature->x < 200 ? floor.right - 20 : floor.left + 20;
+        if (creature->AI == Creature::CHARGE && creature->counter > 40)
+          home = creature->image_xscale > 0 ? floor.left + 20 : floor.right - 20;
+        const auto threats = all_of({objBossFrankieShockwave::info(), objBossFrankieBottle::info(),
+                                     objBossFrankieDebris::info(), objBossFrankieFlame::info(), Creature::info()});
+        std::string move = reader.move(hero(), threats, home, 0);
+        // Its charge he meets as he has learnt to: once it has gathered itself and glares at him, he leaps twice,
+        // timed so that his feet are above its head as it comes, and crosses over it only while they are.
+        const double apart = hero().x - creature->x;
+        const bool at_him = (apart > 0) == (creature->image_xscale > 0);
+        // Caught in the air by it, he lets go and takes his second jump at once.
+        const bool can_rise = hero().on_ground() || !hero().dubble_jumped;
+        if (leap == 0 && creature->AI == Creature::CHARGE && creature->counter >= 29 && at_him && can_rise &&
+            up_in_time(std::fabs(apart), creature->counter) <= 30) {
+          leap = 1;
+          released = hero().on_ground() ? 0 : 1;
+          over = apart > 0 ? -1 : 1;
+        }
+        if (leap > 0) {
+          constexpr double head = 40;  // its head above its y
+          constexpr double feet = 15;  // his feet below his y
+          if (released == 0 && leap > 4 && hero().yspeed >= 0) released = leap;
+          move = leap == released ? "" : "jump";
+          // He backs off as he rises, where there is room behind him, and crosses once he is over its head.
+          const bool above = hero().y + feet < creature->y - head - 2;
+          const double behind = over > 0 ? hero().x - floor.left : floor.right - hero().x;
+          const bool crossed = (hero().x - creature->x) * over > 0;
+          if (crossed || (released != 0 && leap > released && above)) {
+            move += over > 0 ? " right" : " left";
+          } else if (!above && behind > 12) {
+            move += over > 0 ? " left" : " right";
+          }
+          ++leap;
+          if (hero().on_ground() && leap > 5) leap = 0;
+        }
+        frame(true, move);
+      }
+      EXPECT_GT(lap, laps);
+      EXPECT_EQ(states.size(), 7U);
+      EXPECT_EQ(hurts, 0) << "over " << frames_under_attack << " frames";
+    }
+  }
+}
+
+// Not yet clean: in boss rush's hall he still lands on a wave by the left wall once in each of two seeds.
+TEST_F(DodgeTest, DISABLED_TheCreaturesFirstPhaseIsReadAndDodged) { live_through_the_creature(false); }
+
+// Its waves come four times as thick, its fire pours twice as long and its rubble falls twice as long. Not yet
+// clean: two to four hits in each room and seed, most where its charge follows a bottle and he comes down from
+// one in the train of waves, the rest from the charge itself and from rubble that still falls during it.
+TEST_F(DodgeTest, DISABLED_TheCreaturesSecondPhaseIsReadAndDodged) { live_through_the_creature(true); }
+
 // The spray is aimed at him, a little astray, a gob every sixth of a second from the god's chest: he keeps his
 // distance and reads each gob as it flies, stepping, ducking or jumping clear of those that would reach him and
-// lashing those he cannot. Between sprays the script is sent back to the rest before one. Not yet clean: in one
-// seed of three he is still caught about once in five hundred frames of spray.
+// lashing those he cannot. Between sprays the script is sent back to the rest before one, so that the god stands
+// where it rose and sprays and rests by turns; every hit of those rests and sprays counts, its body's too. In the
+// castle's chamber, where he keeps to the sunken floor between its steps, and in boss rush's chapel, each entered by
+// its door. Not yet clean: in three of the six rooms and seeds he is still caught once or twice in some 1,400
+// frames, mostly as he comes down from a jump over a low gob.
 TEST_F(DodgeTest, DISABLED_CthulhusGreenSprayIsReadAndSteppedOrLashedClear) {
+  struct Room {
+    const char* name;
+    Reader::Arena floor;
+  };
+  const Room rooms[] = {{"catCthuluChamber", {192, 102, 298}}, {"bosCthulhu", {192, 70, 346}}};
   const int least = short_run() ? 2 : 8;
-  for (const int seed : seeds()) {
-    SCOPED_TRACE(seed);
-    Ref<God> god = begin<God>("tstArenaCthulhu", objSpawnerCthulu::info(), seed, owned_by_cthulhu);
-    ASSERT_TRUE(god);
-    Reader reader({192, 69, 330}, false, thunder_lashes);
-    int sprays = 0;
-    for (int frames = 0; frames < 40000 && sprays < least && god; ++frames) {
-      god->hp = god->hp_phase1;
-      if (god->AI == God::GREEN && god->counter == 1) ++sprays;
-      if (god->ai_step != 7 && god->ai_step != 8) next_step(*god, 7);
-      const bool spraying = god->AI == God::GREEN || exists(objBossCthulu_Green::info());
-      const double home = std::clamp(god->x < 200 ? god->x + 130 : god->x - 130, 120.0, 280.0);
-      frame(spraying, reader.move(hero(), all_of({objBossCthulu_Green::info(), God::info()}), home, 3));
+  for (const Room& room : rooms) {
+    for (const int seed : seeds()) {
+      SCOPED_TRACE(testing::Message() << room.name << ", seed " << seed);
+      Ref<God> god = begin<God>(room.name, objSpawnerCthulu::info(), seed, owned_by_cthulhu, 48, 112);
+      ASSERT_TRUE(god);
+      Reader reader(room.floor, false, thunder_lashes);
+      int sprays = 0;
+      for (int frames = 0; frames < 40000 && sprays < least && god; ++frames) {
+        god->hp = god->hp_phase1;
+        if (god->AI == God::GREEN && god->counter == 1) ++sprays;
+        if (god->ai_step != 7 && god->ai_step != 8) next_step(*god, 7);
+        // Home is some way off the god, with room left behind him to step back into.
+        constexpr double keep = 140;
+        const double home =
+            std::clamp(god->x < (room.floor.left + room.floor.right) / 2 ? god->x + keep : god->x - keep,
+                       room.floor.left + 24, room.floor.right - 24);
+        const std::string move = reader.move(hero(), all_of({objBossCthulu_Green::info(), God::info()}), home, 3);
+        frame(true, move);
+      }
+      EXPECT_GE(sprays, least);
+      EXPECT_EQ(hurts, 0) << "over " << frames_under_attack << " frames";
     }
-    EXPECT_GE(sprays, least);
-    EXPECT_EQ(hurts, 0) << "over " << frames_under_attack << " frames of spray";
-    if (HasFailure()) return;
   }
 }
 
@@ -789,46 +1026,90 @@ TEST_F(DodgeTest, CthulhusOrangeSpiritsAreLashedAsTheyCome) {
   }
 }
 
-// What the Reaper's sweeping attacks ask of a hero who has the boots: his swoop, which aims afresh at him every
-// second, and his swirl of sickles, which he must slip or lash through. In both phases, between rests. Not yet
-// clean: in about half the cases he is caught once or twice, mostly against a wall.
-TEST_F(DodgeTest, DISABLED_TheReapersSwoopAndSwirlAreReadAndSlipped) {
-  struct Case {
-    const char* name;
-    int rest_before;
-    objBossDeath::State state;
-    int least;
-  };
-  const Case cases[] = {{"swoop", 0, objBossDeath::SWOOP, 6}, {"swirl", 6, objBossDeath::SWIRL, 6}};
-  for (const Case& attack : cases) {
+// The Reaper's sweeping attacks met by a hero who has the boots, in the Reaper's hall in the castle and in the boss
+// rush's: the attack and the rest before it, again and again, in both phases and with several seeds. Every hit the
+// fight lands counts, in the rests as well.
+void DodgeTest::meet_the_reaper(objBossDeath::State state, int least_each) {
+  const int rest_before = state == objBossDeath::SWOOP ? 0 : 6;
+  for (const char* room : {"marDisplayCase", "bosGrim"}) {
     for (const int seed : seeds()) {
       for (const bool fierce : {false, true}) {
-        SCOPED_TRACE(testing::Message() << attack.name << ", seed " << seed << (fierce ? ", second phase" : ""));
-        Ref<objBossDeath> reaper =
-            begin<objBossDeath>("tstArenaReaper", objSpawnerDeath::info(), seed, owned_by_the_reaper);
-        ASSERT_TRUE(reaper);
-        Reader reader({192, 69, 330}, true, thunder_lashes);
-        const int least = short_run() ? 1 : attack.least / (fierce ? 2 : 1);
-        int attacks = 0;
-        bool was = false;
-        for (int frames = 0; frames < 40000 && attacks < least && reaper; ++frames) {
-          reaper->hp = fierce ? 250 : 251;
-          if (reaper->ai_step != attack.rest_before && reaper->ai_step != attack.rest_before + 1)
-            next_step(*reaper, attack.rest_before);
-          const bool now = reaper->AI == attack.state;
-          if (was && !now) ++attacks;
-          was = now;
-          const bool under = now || exists(objBossDeathSickle::info());
-          const double home = reaper->x < 200 ? 290 : 110;
-          frame(under, reader.move(hero(), all_of({objBossDeathSickle::info(), objBossDeath::info()}), home, 3));
+        {
+          SCOPED_TRACE(testing::Message() << room << ", seed " << seed << (fierce ? ", second phase" : ""));
+          Ref<objBossDeath> reaper = begin<objBossDeath>(room, objSpawnerDeath::info(), seed, owned_by_the_reaper);
+          ASSERT_TRUE(reaper);
+          // Both halls are open up to the vault from 48 to 352; beyond, by either gate, the tunnel's low roof leaves
+          // no room to jump.
+          const double left = std::max(arena_left(), 54.0);
+          const double right = std::min(arena_right(), 346.0);
+          Reader reader({hero().y, left, right}, true, thunder_lashes);
+          reader.look_ahead(60);
+          reader.walk_further(true);
+          // Swooping, he steers for where the hero stood as the swoop began, and again each second after; once it
+          // is over he stops and drifts back up.
+          int swooping_for = -1;
+          int swirling_for = -1;
+          Vec aimed_at{};
+          const int swoop_frames = fierce ? 120 : 180;
+          reader.pursued(
+              objBossDeath::info(),
+              [&](Reader::Chase& him, int frame, Vec hero_then) {
+                him.at.x += him.speed.x;
+                him.at.y += him.speed.y;
+                // Resting, he climbs back to the top of the hall.
+                const int age = swooping_for < 0 ? -1 : swooping_for + frame;
+                if (age == swoop_frames) him.speed = {0, 0};
+                if (age >= 0 && age < swoop_frames && age % 60 == 0) him.goal = hero_then;
+                const bool swooping = age >= 0 && age < swoop_frames;
+                if (!swooping) him.goal = {him.at.x, 32};
+                const double step = swooping ? 0.2 : 0.1;
+                const double limit = swooping ? 3 : 2;
+                const auto steer = [&](double pos, double goal, double& v) {
+                  if (pos < goal && v < limit) v += step;
+                  if (pos > goal && v > -limit) v -= step;
+                };
+                steer(him.at.x, him.goal.x, him.speed.x);
+                steer(him.at.y, him.goal.y, him.speed.y);
+              },
+              [&](const parEnemy& him) {
+                return swooping_for < 0 ? Vec{him.x, 32} : aimed_at;
+              });
+          const int least = short_run() ? 1 : least_each / (fierce ? 2 : 1);
+          int attacks = 0;
+          bool was = false;
+          for (int frames = 0; frames < 40000 && attacks < least && reaper; ++frames) {
+            reaper->hp = fierce ? 250 : 251;
+            if (reaper->ai_step != rest_before && reaper->ai_step != rest_before + 1) next_step(*reaper, rest_before);
+            const bool now = reaper->AI == state;
+            if (was && !now) ++attacks;
+            was = now;
+            // The swoop's pose and its beat: where he stood as it began and at each second of it.
+            swooping_for = reaper->AI == objBossDeath::SWOOP ? swooping_for + 1 : -1;
+            if (swooping_for >= 0 && swooping_for % 60 == 0) aimed_at = {hero().x, hero().y};
+            swirling_for = reaper->AI == objBossDeath::SWIRL ? swirling_for + 1 : -1;
+            if (swirling_for >= 0) expect_the_swirl(reader, *reaper, swirling_for, fierce ? 240 : 120);
+            // Against the swoop he keeps to the middle of the hall, room to slip it either way; against the swirl,
+            // well away from the Reaper, where the sickles fly farther apart, but not into a corner.
+            const double middle = (left + right) / 2;
+            const double home = state == objBossDeath::SWOOP ? middle : (reaper->x < middle ? right - 80 : left + 80);
+            frame(true, reader.move(hero(), all_of({objBossDeathSickle::info(), objBossDeath::info()}), home, 3));
+          }
+          EXPECT_GE(attacks, least);
+          EXPECT_EQ(hurts, 0) << "over " << frames_under_attack << " frames";
         }
-        EXPECT_GE(attacks, least);
-        EXPECT_EQ(hurts, 0) << "over " << frames_under_attack << " frames";
-        if (HasFailure()) return;
       }
     }
   }
 }
+
+// His swoop aims afresh every second at where the hero stood: from the middle of the hall he reads its line and
+// slips it, under, over or aside.
+TEST_F(DodgeTest, TheReapersSwoopIsReadAndSlipped) { meet_the_reaper(objBossDeath::SWOOP, 10); }
+
+// His swirl of sickles, one full turn of them in the first phase and two in the second, he must slip or lash through.
+// Not yet clean: in five cases of twelve he is caught once, the sweep of sickles crossing the floor where he stands
+// before he can clear it; standing still, no place on the floor is clear of all forty of them.
+TEST_F(DodgeTest, DISABLED_TheReapersSwirlIsReadAndSlipped) { meet_the_reaper(objBossDeath::SWIRL, 6); }
 
 // Morvath in the throne room, every kind of volley in both phases, his comings and goings with it. Each time he
 // fades the hero goes up out of reach, twice jumping and then dashing to and fro, until he has seen where the lord
@@ -859,19 +1140,17 @@ void DodgeTest::meet_the_lord(std::initializer_list<int> kinds) {
                      ball.yspeed > 0 ? std::min(down, std::max(0.0, lowest - ball.y)) : down};
         });
         // The purple ones hunt him, turning toward him as they come, no faster than three pixels a frame.
-        reader.foresee(objBossMorvath_Purple::info(), [this](const parEnemy& ball, int frames) {
-          Vec at{ball.x, ball.y};
-          Vec speed{ball.xspeed, ball.yspeed};
-          for (int ahead = 0; ahead < frames; ++ahead) {
-            at.x += speed.x;
-            at.y += speed.y;
-            const double across = hero().x > at.x ? 1 : -1;
-            const double down = hero().y > at.y ? 1 : -1;
-            if (speed.x * across < 3) speed.x += 0.1 * across;
-            if (speed.y * down < 3) speed.y += 0.1 * down;
-          }
-          return Vec{at.x - ball.x, at.y - ball.y};
-        });
+        reader.pursued(
+            objBossMorvath_Purple::info(),
+            [](Reader::Chase& ball, int, Vec him) {
+              const double across = him.x > ball.at.x ? 1 : -1;
+              ball.at.x += ball.speed.x;
+              ball.at.y += ball.speed.y;
+              const double down = him.y > ball.at.y ? 1 : -1;
+              if (ball.speed.x * across < 3) ball.speed.x += 0.1 * across;
+              if (ball.speed.y * down < 3) ball.speed.y += 0.1 * down;
+            },
+            [](const parEnemy&) { return Vec{}; });
         int volleys = 0;
         int away_for = 0;
         bool measuring = false;
@@ -881,7 +1160,8 @@ void DodgeTest::meet_the_lord(std::initializer_list<int> kinds) {
             lord->choice = kind;
             lord->fireball = Lord::kind(kind);
           }
-          // The walk in leaves him under the lord's first volley, so the count begins as the lord first vanishes.
+          // The walk in leaves him under the lord's first volley, where no player need stand, so the count begins as
+          // the lord first vanishes and runs on from there through everything the fight sends.
           if (lord->AI == Lord::VANISHED) measuring = true;
           if (measuring && lord->AI == Lord::FADE && lord->counter == 1) ++volleys;
           // He knows the beat: so long after the lord has faded he stands on the floor again, somewhere.
@@ -916,7 +1196,6 @@ void DodgeTest::meet_the_lord(std::initializer_list<int> kinds) {
         }
         EXPECT_GE(volleys, each);
         EXPECT_EQ(hurts, 0) << "over " << frames_under_attack << " frames";
-        if (HasFailure()) return;
       }
     }
   }
@@ -926,15 +1205,16 @@ void DodgeTest::meet_the_lord(std::initializer_list<int> kinds) {
 // volleys a phase, with the lord's comings and goings between them.
 TEST_F(DodgeTest, TheLordsYellowStreamIsLashedDownAsItComes) { meet_the_lord({Lord::YELLOW}); }
 
-// Not yet clean: the reader still takes a hit now and then from his other volleys, most often from the purple
-// ones, which gather while he is kept from the pocket or held up in the air.
+// Not yet clean: of six cases a kind, red and green still land in two, orange in one (eight hits at once), blue in
+// five and the hunting purple ones in five, up to six hits a case.
 TEST_F(DodgeTest, DISABLED_TheLordsOtherVolleysAreReadAndDodged) {
   meet_the_lord({Lord::RED, Lord::ORANGE, Lord::GREEN, Lord::BLUE, Lord::PURPLE});
 }
 
 // His ghost, its whole round in both phases: the rests and hops, the quakes' thunder along the floor, the bouncing
 // fire, the ice that hangs and then flies, the slime it rains from the air. Whatever it can reach him with counts.
-// Not yet clean: he is still caught a few times a round, mostly by the ghost's own leap while he is in the air.
+// Not yet clean: in five cases of six he is still caught one to four times, mostly by the ghost's own leap while he is
+// in the air.
 TEST_F(DodgeTest, DISABLED_EveryAttackOfMorvathsGhostIsReadAndDodged) {
   const int laps = short_run() ? 1 : 2;
   for (const int seed : seeds()) {
@@ -973,7 +1253,6 @@ TEST_F(DodgeTest, DISABLED_EveryAttackOfMorvathsGhostIsReadAndDodged) {
       EXPECT_GE(round, laps);
       EXPECT_EQ(states.size(), 5U);
       EXPECT_EQ(hurts, 0) << "over " << frames_under_attack << " frames";
-      if (HasFailure()) return;
     }
   }
 }
