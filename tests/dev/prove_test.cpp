@@ -210,3 +210,23 @@ TEST(ProveTest, AnUpgradeTakenBeforeTheOneThatOpensItsWayIsALockOpenedWithoutIts
 }
 
 }  // namespace
+
+TEST(ProveTest, ASwingReachesOnlyWhereItsLineCrossesABlock) {
+  // The plain whip's swing, frame by frame: the crook of its wind-up above his back, then the lash level ahead.
+  // Standing at (100, 100), a block in the corner of the box round the swing, behind and above him, meets no frame of
+  // it either way he faces; one on the lash's line ahead of him, or behind him once he turns, is struck.
+  struct Case {
+    Box block;
+    bool reached;
+  } cases[] = {
+      {{56, 66, 71, 81}, false},     // behind and above, in the box's corner
+      {{128, 66, 143, 81}, false},   // ahead and above it, likewise
+      {{110, 92, 125, 107}, true},   // on the lash, ahead
+      {{74, 92, 89, 107}, true},     // on the lash, turned round
+      {{150, 92, 165, 107}, false},  // beyond the lash's end
+  };
+  for (const Case& one : cases) {
+    EXPECT_EQ(whip_reaches(0, 100, 100, one.block), one.reached)
+        << "(" << one.block.left << ", " << one.block.top << ")";
+  }
+}

@@ -7,6 +7,7 @@
 #include "assets/types.h"
 #include "bosses/encounter.h"
 #include "core/display/shutters.h"
+#include "core/files.h"
 #include "core/global_table.h"
 #include "core/globals.h"
 #include "core/parents.h"
@@ -143,6 +144,8 @@ void Walker::new_game() {
   note("a new game, from power-on by the notices, the title, the file select, the difficulty and the intro");
 }
 
+bool Walker::going_out(const std::string& from) { return room() != from || world().change_pending(); }
+
 bool Walker::changed_room(const std::string& from) {
   return room() != from || world().change_pending() || !world().exists(types::objTovin);
 }
@@ -163,8 +166,11 @@ Walker::End Walker::settle(const Held& steer) {
 
 Walker::End Walker::play(const Programme& programme) {
   const std::string from = room();
-  // A programme's first frame is a press, so the frame before holds nothing.
-  if (!last_held_.empty()) frame();
+  // A programme's first frame presses the jump, so a jump still held is let go for a frame first. Only then: a frame
+  // of nothing held is not nothing to the hero (he lets go of a wall he clings to, and a dash then takes hold of it
+  // again), and the search goes straight from where he settled into the programme.
+  const auto holds_jump = [](const std::vector<std::string>& verbs) { return std::ranges::count(verbs, "jump") > 0; };
+  if (!programme.empty() && holds_jump(last_held_) && holds_jump(verbs_of(programme.front().held))) frame();
   for (const Phase& phase : programme) {
     for (int i = 0; i < phase.frames; ++i) {
       frame(verbs_of(phase.held));
@@ -186,7 +192,12 @@ bool Walker::break_block(const RoomRoute& route) {
   }
   if (!block) return true;  // gone already
   const double block_x = (block.get()->bounds().left + block.get()->bounds().right) / 2.0;
-  const auto side = [&] { return block_x < world().first<objTovin>()->x ? std::string("left") : std::string("right"); };
+  // The first try, the swing the search found, faces the way it said: its wind-up behind him may be what strikes.
+  bool as_found = true;
+  const auto side = [&] {
+    if (as_found && route.facing != 0) return std::string(route.facing < 0 ? "left" : "right");
+    return block_x < world().first<objTovin>()->x ? std::string("left") : std::string("right");
+  };
   const auto face = [&] {
     auto* hero = world().first<objTovin>();
     if ((hero->facing < 0) != (side() == "left")) press(side());
@@ -209,8 +220,9 @@ bool Walker::break_block(const RoomRoute& route) {
   // What breaks it, first as the proof found, then the other ways a player would try.
   std::vector<std::string> tries{route.breaker, "whip",         "whip down", "whip up", "whip diagonal",
                                  "jump whip",   "jump whip up", "pound",     "slide"};
+  const std::string from = room();
   for (const std::string& way : tries) {
-    if (!block) break;
+    if (!block || going_out(from)) break;
     if (!wait_for_control(300)) return false;
     if (std::getenv("GRAVEMOOR_WALK_LOG"))
       note("    " + way + " from (" + std::to_string(here().x) + ", " + std::to_string(here().y) + ") facing " +
@@ -225,6 +237,7 @@ bool Walker::break_block(const RoomRoute& route) {
       frame({"down", "attack"});
       frames(30, {"down"});
     } else if (way == "whip up") {
+      if (as_found && route.facing != 0) face();
       frames(3, {"up"});
       frame({"up", "attack"});
       frames(30, {"up"});
@@ -254,6 +267,12 @@ bool Walker::break_block(const RoomRoute& route) {
       frames(30, {side(), "down"});
     }
     frames(10);
+    as_found = false;
+  }
+  if (going_out(from)) {
+    why = "trying to break the block at (" + std::to_string(route.block.x) + ", " + std::to_string(route.block.y) +
+          ") in " + from + ", a door led out";
+    return false;
   }
   if (block) {
     why = "in " + room() + " the block at (" + std::to_string(route.block.x) + ", " + std::to_string(route.block.y) +
@@ -280,7 +299,8 @@ bool Walker::walk_to(const RouteGoal& wanted) {
     }
   }
   const bool was_there = sought.get() != nullptr;
-  const auto taken = [&] { return was_there && !sought.get(); };
+  // Gone in the room it lay in: a door taken on the way clears the room of it as well, and that is no taking.
+  const auto taken = [&] { return was_there && !sought.get() && !going_out(from); };
   const auto touching = [&] {
     const TypeInfo* type = types::find(goal.pickup);
     const auto* hero = world().first<objTovin>();
@@ -306,12 +326,15 @@ bool Walker::walk_to(const RouteGoal& wanted) {
   for (int tries = 0; tries < 40; ++tries) {
     if (room() != from) break;
     if (!wait_for_control()) return false;
+    if (room() != from) break;
     if (reached()) return true;
     std::vector<Place> standing;
     for (const Instance* one : world().all(parSolid::info())) {
       if (one->is(objBlockNormal::info()) || one->is(objOneWay::info()))
         standing.push_back({int(std::lround(one->x)), int(std::lround(one->y))});
     }
+    if (const Instance* lying = sought.get())
+      goal.lies_at = Place{int(std::lround(lying->x)), int(std::lround(lying->y))};
     const RoomRoute route = find_route(world().room(), *world().first<objTovin>(), goal, standing);
     // The same way from the same place again and again: the game does not do what the search found.
     const Place start = here();
@@ -322,6 +345,15 @@ bool Walker::walk_to(const RouteGoal& wanted) {
       why = "in " + from + " the way the search found from (" + std::to_string(start.x) + ", " +
             std::to_string(start.y) + ") does not lead there in the game";
       return false;
+    }
+    if (route.found && route.steps.empty() && sought.get() && repeats > 0) {
+      // The search has him touch it where he stands, the game not: they part by a pixel at the edge of its mask, and
+      // a step toward it closes that.
+      const bool toward_left = sought.get()->x < world().first<objTovin>()->x;
+      note("  in " + from + " at (" + std::to_string(start.x) + ", " + std::to_string(start.y) + ") the " +
+           goal.pickup + " is touched in the search but not in the game: a step toward it");
+      frames(4, {toward_left ? "left" : "right"});
+      continue;
     }
     if (!route.found && !route.to_break && route.places == 0 && nudges < 3) {
       // Where the search cannot even begin (he stands in a doorway he did not take, or at the very edge), a few
@@ -533,12 +565,39 @@ bool Walker::take(const std::string& pickup_type, const std::string& in_room) {
 }
 
 bool Walker::take(const std::string& pickup_type, const std::string& in_room, Place at) {
-  // Should the way lead out of the room, he comes back and seeks it again.
+  // Should the way lead out of the room, he comes back and seeks it again; should there be none from where he came
+  // in, as behind a wall that opens only from the far side, he comes in again by another of the room's doors.
   bool got = false;
-  for (int tries = 0; tries < 3 && !got; ++tries) {
+  std::set<std::pair<int, int>> tried_in;
+  for (int tries = 0; tries < 6 && !got; ++tries) {
     if (!go_to(in_room)) return false;
     got = walk_to({"", {}, pickup_type, at});
-    if (!got && room() == in_room) return false;
+    if (got || room() != in_room) continue;
+    tried_in.insert({came_in_at().x, came_in_at().y});
+    const std::string stuck = why;
+    std::string by;
+    Place arrival;
+    int nearest = 1 << 20;
+    for (const auto& [from, exits] : door_graph()) {
+      if (from == in_room) continue;
+      for (const Exit& exit : exits) {
+        if (exit.to != in_room || tried_in.contains({exit.arrival.x, exit.arrival.y})) continue;
+        if (const int away = doors_to(from); away < nearest) {
+          nearest = away;
+          by = from;
+          arrival = exit.arrival;
+        }
+      }
+    }
+    if (by.empty()) {
+      why = stuck;
+      return false;
+    }
+    note("  " + stuck + ": in again from " + by);
+    if (!go_to(by) || !walk_to({in_room, arrival, "", {}})) return false;
+    entered_ = {room(), arrival};
+    got = walk_to({"", {}, pickup_type, at});
+    if (!got && room() == in_room) tried_in.insert({arrival.x, arrival.y});
   }
   if (!got) return false;
   read_messages();
@@ -641,7 +700,7 @@ bool Walker::warp_to(const std::string& save_room) {
   return wait_for_control();
 }
 
-bool Walker::load_from_title() {
+bool Walker::to_the_file_select() {
   const auto booting = [&] { return room() == "rmInit" || room() == "rmOpenSource"; };
   for (int i = 0; i < 600 && booting(); ++i) frame();
   if (!press_until([&] { return room() == "rmTitle"; }, 1200)) {
@@ -654,6 +713,11 @@ bool Walker::load_from_title() {
     return false;
   }
   frames(30);
+  return true;
+}
+
+bool Walker::load_from_title() {
+  if (!to_the_file_select()) return false;
   const auto loaded = [&] { return room() != "rmFileSelect" && world().exists(types::objTovin); };
   if (!press_until(loaded, 600)) {
     why = "the first slot never loaded";
@@ -661,6 +725,36 @@ bool Walker::load_from_title() {
   }
   note("powered on again and loaded the first slot into " + room());
   return wait_for_control();
+}
+
+bool Walker::see_boss_rush_open() {
+  const std::string unlocked = room();
+  for (int i = 0; i < 900 && room() == unlocked; ++i) frame();
+  if (room() == unlocked) {
+    why = "the unlock screen never gave way";
+    return false;
+  }
+  note("the unlock screen, and on to " + room());
+  // A new power-on reads the endings file from disk.
+  restart();
+  if (!to_the_file_select()) return false;
+  if (map_number(global.gallery, "bossrush", 0, 0, 1) != 1) {
+    why = "the endings file read at power-on does not hold boss rush open";
+    return false;
+  }
+  // Down to the last row, the mode's, and accept: a run's intro, where a locked row only refuses.
+  for (int row = 0; row < 6; ++row) {
+    press("down");
+    frames(4);
+  }
+  press("accept");
+  for (int i = 0; i < 120 && room() == "rmFileSelect"; ++i) frame();
+  if (room() != "rmNewBossRush") {
+    why = "the file select's boss rush row led to " + room();
+    return false;
+  }
+  note("powered on again, the endings file holds boss rush open and the file select's last row begins a run");
+  return true;
 }
 
 bool Walker::see_the_ending() {

@@ -77,6 +77,9 @@ class Walker {
 
   // From the title after power-on, the first slot loaded by buttons, into the room it was saved in.
   bool load_from_title();
+  // After the ending card closed into the unlock screen: the title it gives way to; then, powered on again, the
+  // endings file holds boss rush open and the file select's last row begins a run.
+  bool see_boss_rush_open();
   // After the last boss: the ending, the credits (hurried by holding pause, as a player may) and the ending card
   // closed by a press, to the screen that follows it.
   bool see_the_ending();
@@ -102,8 +105,11 @@ class Walker {
   int doors_to(const std::string& room, Exit* first);
   static const std::map<std::string, std::vector<Exit>>& door_graph();
   void help();
-  bool changed_room(const std::string& from);
+  bool changed_room(const std::string& from);  // or the hero is gone, into a door's blackout or frozen by a menu
+  bool going_out(const std::string& from);     // by a door
   void read_messages();
+  // From power-on by the notices and the title.
+  bool to_the_file_select();
 
   Place came_in_at();
   std::function<bool()> arrived_;  // while a way is walked: whether its goal is reached

@@ -7,19 +7,29 @@
 // what the stops before it give and with their bosses beaten; the next leg begins from that state, set down in a new
 // game and saved at the same save point by the game itself, then loaded from the title after a restart.
 //
+// A second game goes on to 100% from where the way through has all twelve upgrades: every pickup of the castle taken
+// by its computed way, nearest first, area by area; the eighteen cards bought with the gold they cost granted; and,
+// with the bestiary granted full, the last two bosses, the ending and boss rush opened, on disk and on the file
+// select. Its help beyond the first's, the gold and the bestiary, is said in its log.
+//
 // A failing leg prints its log: the rooms crossed, what was taken, broken and beaten, and where the game and the
 // search parted. With GRAVEMOOR_WALK_LOG set it prints as it goes, with every programme played.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 
+#include "core/cards.h"
 #include "core/global_table.h"
 #include "core/globals.h"
 #include "core/parents.h"
 #include "dev/prove_castle.h"
+#include "hero/collected.h"
 #include "support/short_run.h"
+#include "ui/text_messages.h"
 #include "walkthrough/walker.h"
 #include "world/castle.h"
 
@@ -127,7 +137,8 @@ class Walkthrough : public ::testing::TestWithParam<int> {
 
   // The state the legs before reach, set down in a new game and saved by the game at that save room's point; then
   // the program is restarted and the slot loaded from the title.
-  bool begin_where_the_last_leg_saved(const Leg& leg) {
+  // `more` sets down what else the legs before reached, before the save.
+  bool begin_where_the_last_leg_saved(const Leg& leg, const std::function<void()>& more = {}) {
     walk.new_game();
     for (int stop = 0; stop < leg.first; ++stop) {
       const Stop& at = way_through[stop];
@@ -138,6 +149,7 @@ class Walkthrough : public ::testing::TestWithParam<int> {
         walk.mark_gone(at.boss_room, at.figure);
       }
     }
+    if (more) more();
     const Room save_room = Room::find(leg.starts_in);
     for (const Placement& placed : save_room->placements) {
       if (placed.type == "objSavePoint") walk.enter(leg.starts_in, {placed.x, placed.y - 16});
@@ -224,18 +236,24 @@ bool taken(const Pickup& pickup) {
   const auto key = global.savedata.find(pickup.key());
   return key != global.savedata.end() && key->second.truth();
 }
+int taken_count() { return int(std::ranges::count_if(castle_pickups(), taken)); }
 
-// The areas whose pickups a leg takes, by the rooms' first letters; the last leg also buys the cards, and, with the
-// bestiary granted full, beats the last two bosses and sees the ending.
+// The areas whose pickups a leg takes, by the rooms' first letters, from the save room the leg before saved in to
+// the one it saves in. The last takes none: it buys the cards and, with the bestiary granted full, beats the last
+// two bosses and sees the ending.
 struct Sweep {
   std::vector<std::string> areas;
-  bool last;
+  const char* starts_in;
+  const char* saves_in;
 };
 const Sweep sweeps[] = {
-    {{"ent", "und", "tor"}, false},
-    {{"rui", "cat"}, false},
-    {{"cou", "tow", "toy"}, false},
-    {{"dun", "mar", "clo", "kee"}, true},
+    {{"ent", "und", "tor"}, "catCatacombsSave", "torTortureLabSave"},
+    {{"rui"}, "torTortureLabSave", "ruiCastleRuinsSave"},
+    {{"cat"}, "ruiCastleRuinsSave", "catCatacombsSave"},
+    {{"cou", "tow"}, "catCatacombsSave", "towTowerBridgeSave"},
+    {{"toy", "dun"}, "towTowerBridgeSave", "dunDungeonSave"},
+    {{"mar", "clo", "kee"}, "dunDungeonSave", "cloClockTowerSave"},
+    {{}, "cloClockTowerSave", nullptr},
 };
 constexpr int sweep_count = int(std::size(sweeps));
 constexpr int stops_before_the_sweep = 20;  // all twelve upgrades owned; the Reaper and Morvath wait
@@ -243,51 +261,75 @@ bool in(const std::vector<std::string>& areas, const std::string& room) {
   return std::ranges::any_of(areas, [&](const std::string& area) { return room.starts_with(area); });
 }
 
-class Completion : public Walkthrough {};
+class Completion : public Walkthrough {
+ protected:
+  // What the sweeps before took, as the game marks it: each pickup's flag, the count and the maxima raised.
+  void take_the_sweeps_before(const Sweep& sweep) {
+    for (const Pickup& pickup : castle_pickups()) {
+      const bool earlier = std::ranges::any_of(
+          sweeps, [&](const Sweep& other) { return &other < &sweep && in(other.areas, pickup.room); });
+      if (!earlier || taken(pickup)) continue;
+      collected(pickup.key());
+      if (pickup.type == "objUpgradeLifeMaxUp") ++global.hp_max;
+      if (pickup.type == "objUpgradeHeartMaxUp") global.hearts_max += 5;
+    }
+    global.collection = taken_count();
+  }
+};
 
-// Held out until what it finds is mended: its first leg takes every pickup of the hall, the mine and the lab, but in
-// the courtyard's central court the life upgrade's instance goes without its key being marked taken, in the ruins'
-// upper hall the same, and in the dungeon's north cells no way is found to a heart upgrade from the door the hero
-// comes in by.
-TEST_P(Completion, DISABLED_ALegOnToEveryPickupEveryCardAndBossRush) {
+TEST_P(Completion, ALegOnToEveryPickupEveryCardAndBossRush) {
   const Sweep& sweep = sweeps[GetParam()];
-  ASSERT_TRUE(begin_where_the_last_leg_saved({stops_before_the_sweep, stop_count, "catCatacombsSave", nullptr}))
-      << walk.why;
-  // The pickups of the legs before are taken; the count of items with them.
+  ASSERT_TRUE(begin_where_the_last_leg_saved({stops_before_the_sweep, stop_count, sweep.starts_in, nullptr}, [&] {
+    take_the_sweeps_before(sweep);
+  })) << walk.why;
+  const int before = global.collection;
+  // Each time the nearest pickup not yet taken, by its room's doors away.
   std::vector<Pickup> left;
   for (const Pickup& pickup : castle_pickups()) {
-    const bool earlier = std::ranges::any_of(
-        sweeps, [&](const Sweep& other) { return &other < &sweep && in(other.areas, pickup.room); });
-    if (earlier && !taken(pickup)) {
-      collected(pickup.key());
-      ++global.collection;
-    }
-    if (in(sweep.areas, pickup.room)) left.push_back(pickup);
+    if (in(sweep.areas, pickup.room) && !taken(pickup)) left.push_back(pickup);
   }
-  // Each time the nearest pickup not yet taken, by its room's doors away.
+  const int to_take = int(left.size());
   while (!left.empty()) {
+    // What was taken in passing on the way to another is not sought again.
     std::erase_if(left, taken);
     if (left.empty()) break;
     const auto nearest =
         std::ranges::min_element(left, {}, [&](const Pickup& pickup) { return walk.doors_to(pickup.room); });
     ASSERT_TRUE(walk.take(nearest->type, nearest->room, nearest->at)) << walk.why;
     ASSERT_TRUE(taken(*nearest)) << nearest->key();
+    left.erase(nearest);
   }
-  if (!sweep.last) return;
+  // Each counted once, with any of another area taken in passing.
+  EXPECT_GE(global.collection, before + to_take);
+  EXPECT_EQ(global.collection, taken_count());
+  if (sweep.saves_in) {
+    ASSERT_TRUE(walk.go_to(sweep.saves_in) && walk.save_here()) << walk.why;
+    walk.restart();
+    ASSERT_TRUE(walk.load_from_title()) << walk.why;
+    EXPECT_EQ(global.collection, taken_count()) << "as saved";
+    return;
+  }
   EXPECT_EQ(global.collection, 82);
   // The cards, with the gold they cost granted.
-  global.gold = 13875;
-  ASSERT_TRUE(walk.go_to(room_holding("objSalesman")) && walk.buy_every_card()) << walk.why;
+  int prices = 0;
+  for (const Card& card : card_table) prices += card.price;
+  walk.note("help: the " + std::to_string(prices) + " gold the cards cost granted");
+  global.gold = prices;
+  ASSERT_TRUE(walk.go_to("cloMarket") && walk.buy_every_card()) << walk.why;
   EXPECT_EQ(global.collection, 100);
   EXPECT_EQ(global.gold, 0);
-  walk.note("the bestiary granted full");
+  walk.note("help: the bestiary granted full");
+  for (int kind = 0; kind < 50; ++kind) {
+    if (!global.savedata.contains(bestiary_key(kind))) global.savedata[bestiary_key(kind)] = 1.0;
+  }
   global.enemy_collection = 50;
   for (int stop = stops_before_the_sweep; stop < stop_count; ++stop) {
     ASSERT_TRUE(reach(walk, way_through[stop])) << walk.why;
   }
   ASSERT_TRUE(walk.see_the_ending()) << walk.why;
+  EXPECT_EQ(global.gallery["ending1"].number(), 2) << "the ending of 100%";
   EXPECT_EQ(walk.room(), "rmBossRushUnlocked");
-  EXPECT_EQ(global.gallery["bossrush"].number(), 1);
+  ASSERT_TRUE(walk.see_boss_rush_open()) << walk.why;
 }
 
 INSTANTIATE_TEST_SUITE_P(Legs, Completion, ::testing::Range(0, sweep_count));

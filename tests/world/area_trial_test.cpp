@@ -36,7 +36,7 @@ constexpr std::array areas{
          "TorTest.TheStoreGivesTheSlideAndItsCratesLeadBackToTheTower:"
          "TorTest.WithTheClawsTheLabLeadsFromTheLookoutDownToTheWestStairWell:"
          "TorTest.TheSaveRoomKeepsTheLabAndTheGolemHoldsTheAltarUntilItFalls",
-         "he dies in the main laboratory and on the east stair"},
+         "in the crown tower's store he lands on the far crate rather than between the crates by the slide"},
     Area{"Castle Ruins", 2, "RuinsTest.FromTheCrosswayThroughTheSaveChapelDownIntoTheTombsShutChamber"},
     Area{"Catacombs", 1,
          "CatacombsTest.TheWayThroughRunsByRealDoorsFromTheGalleryToTheHallBeyond:"
@@ -55,13 +55,11 @@ constexpr std::array areas{
     Area{"Marble Gallery", 1,
          "MarTest.TheMarbleHallsRoseWallHoldsAgainstAPlainSlideAndGivesToTheSpikedBoots:"
          "MarTest.TheWayThroughRunsByRealDoorsFromTheTurningStairToTheDisplayCase:"
-         "MarTest.FromTheDisplayCaseTheStackedGalleriesLeadDownToTheHallTowardTheClockTower",
-         "he dies in the marble hall"},
+         "MarTest.FromTheDisplayCaseTheStackedGalleriesLeadDownToTheHallTowardTheClockTower"},
     Area{"Clock Tower", 1,
          "ClockTowerTest.DownTheWeightsWellAndOverTheClocksBridgeToTheEastTower:"
          "ClockTowerTest.FromTheTowerTopThroughTheGearsAndDownTheStrikingStairToTheBellTower:"
-         "ClockTowerTest.FromTheBellTowersCrownThroughTheKeepersChamberToTheHallTowardTheKeep",
-         "he dies in the gear bay, and the bridge's leaps fail him once he has been hit"},
+         "ClockTowerTest.FromTheBellTowersCrownThroughTheKeepersChamberToTheHallTowardTheKeep"},
     Area{"Castle Keep", 1, "CastleKeepTest.ThroughTheLoungeAndUpTheRoyalStairToTheThroneRoomShutBehindHim"},
 };
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "core/parents.h"
 #include "dev/script.h"
 #include "world/trial_fight.h"
+#include "world/trial_moves.h"
 
 // A leg of the way: walk to x, then either jump toward the next leg or just go on. On the way he hops whatever
 // stops him, and, unless he means to drop, the edge of a ledge.
@@ -61,7 +63,12 @@ class CastleWalk {
     const int life = global.hp;
     driver_.run_line("hold " + verbs);
     driver_.step();
-    if (global.hp < life) ++hits;
+    if (global.hp < life) {
+      ++hits;
+      hit_by_hazard_ = hero().hazard_damage;
+      trial::tell("hit in " + room() + " at " + std::to_string(int(hero().x)) + ", " + std::to_string(int(hero().y)) +
+                  " by " + trial::what_hit(world(), hero()) + ", life " + std::to_string(global.hp));
+    }
   }
   bool dead() { return global.hp <= 0 || hero().type().name == "objTovinDie"; }
 
@@ -148,6 +155,11 @@ class CastleWalk {
 
   void jump(int dir, int frames = 24) {
     const std::string side = dir > 0 ? "right" : "left";
+    // Hurtable, under a hazard hanging within a jump's height he keeps his feet and walks on.
+    if (hurtable && trial::hazard_overhead(world(), hero(), dir)) {
+      frame(side);
+      return;
+    }
     frame(side);
     for (int held = 0; held < frames; ++held) {
       // Hurtable, he lashes in the air at what comes at him.
@@ -156,26 +168,69 @@ class CastleWalk {
     }
   }
 
-  // Walks the legs until the room changes or the last leg is reached; false when he got stuck.
+  // Walks the legs until the room changes or the last leg is reached; false when he got stuck. Hurtable, a hit that
+  // throws him off his floor sends him back by the search's way to where he last stood, and one from a hazard, or a
+  // leg he cannot finish, on by it to the door a stage is bound for.
   bool walk(const std::vector<Leg>& legs) {
     const std::string start = room();
+    // A walk that is no stage of the way but ends at the room's edge is bound for the door there.
+    constexpr double at_the_edge = 48;
+    const double last_x = legs.empty() ? hero().x : legs.back().x;
+    const int side = bound_side_ != 0                              ? bound_side_
+                     : last_x < at_the_edge                        ? -1
+                     : last_x > world().room_width() - at_the_edge ? 1
+                                                                   : 0;
+    const std::optional<RouteGoal> door =
+        hurtable && side != 0 ? trial::door_on(world(), side, bound_to_, hero().y) : std::nullopt;
+    int hits_seen = hits;
+    Place stood{int(hero().x), int(hero().y)};
+    const auto on_by_the_door = [&] { return through_door(*door, side); };
     for (std::size_t leg = 0; leg < legs.size(); ++leg) {
       double last_x = hero().x;
       int stalled = 0;
       for (int frames = 0; std::fabs(hero().x - legs[leg].x) > 3; ++frames) {
         if (room() != start) return true;
+        if (hurtable && dead()) return false;
+        if (hurtable && hits != hits_seen) {
+          hits_seen = hits;
+          const int dir = legs[leg].x > hero().x ? 1 : -1;
+          trial::wait_to_recover(*this, dir);
+          if (room() != start) return true;
+          if (door && hit_by_hazard_) return on_by_the_door();
+          // Thrown down on a leg that drops anyway, he goes on from there.
+          const bool lower = hero().y > stood.y + 8;
+          if ((lower && legs[leg].how != Leg::drop) || hero().y < stood.y - 8) {
+            RouteGoal back;
+            back.stand = stood;
+            if (!trial::find_way_again(*this, back, dir) && door) return on_by_the_door();
+            if (room() != start) return true;
+          }
+          last_x = hero().x;
+          stalled = 0;
+          continue;
+        }
+        if (hurtable && on_ground() && !hero().hurting) stood = {int(hero().x), int(hero().y)};
+        if (door && frames > 1800) return on_by_the_door();
         // Fights take their time.
-        if (frames > (hurtable ? 3600 : 1200) || (hurtable && dead())) return false;
+        if (frames > (hurtable ? 3600 : 1200)) return false;
         const int dir = legs[leg].x > hero().x ? 1 : -1;
         const std::string side = dir > 0 ? "right" : "left";
         if (hurtable) {
-          if (const std::string answered = answer(dir); answered == "leap") {
+          // While he blinks after a hit he presses on under what would hurt him rather than duck and wait.
+          const bool blinking = hero().i_frames > 8;
+          if (const std::string answered = answer(dir); blinking && answered == "down") {
+          } else if (answered == "leap") {
             jump(dir);
             continue;
           } else if (!answered.empty()) {
             frame(answered);
             continue;
           }
+        }
+        // Hurtable, he waits before a press that would strike him until it has just lifted.
+        if (hurtable && trial::press_to_wait_for(world(), hero(), dir)) {
+          frame("");
+          continue;
         }
         stalled = std::fabs(hero().x - last_x) < 0.5 ? stalled + 1 : 0;
         last_x = hero().x;
@@ -191,6 +246,60 @@ class CastleWalk {
       if (legs[leg].how == Leg::hop && leg + 1 < legs.size()) jump(legs[leg + 1].x > hero().x ? 1 : -1, 30);
     }
     return true;
+  }
+
+  // A leap across a well: a jump and, at its height, the Leap Stone's second, then on until he stands. Hurtable, he
+  // waits for a safe moment to take off, and a leap broken by a hit he takes again from where it began.
+  void leap(int dir) {
+    const std::string side = dir > 0 ? "right" : "left";
+    const Place from{int(hero().x), int(hero().y)};
+    constexpr int tries = 4;
+    for (int attempt = 0; attempt < tries; ++attempt) {
+      if (hurtable) trial::wait_for_safe(*this, dir);
+      const int hits_before = hits;
+      for (int held = 0; held < 14; ++held) frame(side + " jump");
+      frame(side);
+      for (int held = 0; held < 30; ++held) frame(side + " jump");
+      for (int held = 0; held < 60 && !on_ground(); ++held) frame(side);
+      if (!hurtable || hits == hits_before || dead()) return;
+      trial::tell("the leap was broken at " + std::to_string(int(hero().x)) + ", " + std::to_string(int(hero().y)));
+      RouteGoal back;
+      back.stand = from;
+      if (!trial::find_way_again(*this, back, -dir)) return;
+    }
+  }
+
+  // Ducks and slides toward the side, and keeps low until the slide has run out. Hurtable, he waits for a safe
+  // moment to set off, and a slide cut short by a hit he takes again from where it began.
+  void slide(int dir) {
+    const std::string side = dir > 0 ? "right" : "left";
+    const double from = hero().x;
+    constexpr int tries = 6;
+    for (int attempt = 0; attempt < tries; ++attempt) {
+      if (hurtable) trial::wait_for_safe(*this, dir);
+      const int hits_before = hits;
+      frame(side);
+      for (int frames = 0; frames < 4; ++frames) frame("down");
+      frame("down jump");
+      for (int frames = 0; frames < 60; ++frames) frame("down");
+      if (!hurtable || hits == hits_before || dead()) return;
+      trial::tell("the slide was cut short at " + std::to_string(int(hero().x)) + ": again from " +
+                  std::to_string(int(from)));
+      walk({{from}});
+    }
+  }
+
+  // Through a door by the search's way from where he stands; the next room's blackout is let pass, as after leaving.
+  bool through_door(const RouteGoal& door, int side) {
+    const std::string start = room();
+    trial::find_way_again(*this, door, side);
+    for (int still = 0; still < 60 && room() != start; ++still) frame("");
+    return room() != start;
+  }
+  // Through the door on that side, into the room named ("" for the one nearest his height).
+  bool through_door(int side, const std::string& to) {
+    const std::optional<RouteGoal> door = trial::door_on(world(), side, to, hero().y);
+    return door && through_door(*door, side);
   }
 
   // Walks on through the exit ahead until the next room has started.
@@ -214,9 +323,19 @@ class CastleWalk {
   // Shut in an arena: pressing on toward each side, jumping at every height, he stays in the room.
   bool shut_in() {
     const std::string start = room();
+    // The boss is awake: what it does to him here is for its own fight, so a hurtable walker comes out as he went in.
+    const int life = global.hp;
+    const int hits_before = hits;
+    const bool was_hurtable = hurtable;
+    hurtable = false;
     for (const int dir : {1, -1}) {
       const std::string side = dir > 0 ? "right" : "left";
       for (int frames = 0; frames < 300; ++frames) frame(frames % 20 < 12 ? side + " jump" : side);
+    }
+    hurtable = was_hurtable;
+    if (hurtable) {
+      global.hp = life;
+      hits = hits_before;
     }
     return room() == start;
   }
@@ -257,6 +376,13 @@ class CastleWalk {
     return !world().exists(spawner) && !world().exists(boss);
   }
 
+  // The door the walks to come are bound for, by its side and the room beyond it ("" for the one nearest his height);
+  // side 0 for none.
+  void bound_for(int side, const std::string& to = "") {
+    bound_side_ = side;
+    bound_to_ = to;
+  }
+
   // Off in the save room: the whip on a save point opens the warp menu.
   bool whip = true;
   // Hit as a player is, rather than kept unhurtable; and the hits he has taken so far.
@@ -264,6 +390,9 @@ class CastleWalk {
   int hits = 0;
 
  private:
+  int bound_side_ = 0;
+  bool hit_by_hazard_ = false;
+  std::string bound_to_;
   int trial_life_ = 0;
   int life_at_start_ = 0;
   bool whipped_ = false;
@@ -281,12 +410,19 @@ struct Stage {
 
 // Plays the stages in turn; each must begin in its room.
 inline void play_stages(CastleWalk& play, const std::vector<Stage>& stages) {
-  for (const Stage& stage : stages) {
+  for (std::size_t at = 0; at < stages.size(); ++at) {
+    const Stage& stage = stages[at];
     SCOPED_TRACE(stage.room);
     ASSERT_EQ(play.room(), stage.room);
-    ASSERT_TRUE(play.walk(stage.legs)) << "stuck at " << play.hero().x << ", " << play.hero().y;
+    const std::string next = at + 1 < stages.size() ? stages[at + 1].room : "";
+    play.bound_for(stage.out, next);
+    const bool walked = play.walk(stage.legs);
+    play.bound_for(0);
+    ASSERT_TRUE(walked) << "stuck at " << play.hero().x << ", " << play.hero().y;
     // Knocked about, his last steps may already have carried him through the door.
     if (play.hurtable && play.room() != stage.room) continue;
-    ASSERT_TRUE(play.leave(stage.out)) << "no way out from " << play.hero().x << ", " << play.hero().y;
+    // Hurtable, a walk that has ended away from the way out, thrown down below it, finds the door by the search.
+    const bool left = play.leave(stage.out) || (play.hurtable && play.through_door(stage.out, next));
+    ASSERT_TRUE(left) << "no way out from " << play.hero().x << ", " << play.hero().y;
   }
 }

@@ -30,15 +30,6 @@ class ClockPlay : public CastleWalk {
     for (int frames = 0; frames < 40; ++frames) frame("");
   }
 
-  // A leap across a well: a jump and, at its height, the Leap Stone's second, then on until he stands.
-  void leap(int dir) {
-    const std::string side = dir > 0 ? "right" : "left";
-    for (int held = 0; held < 14; ++held) frame(side + " jump");
-    frame(side);
-    for (int held = 0; held < 30; ++held) frame(side + " jump");
-    for (int held = 0; held < 60 && !on_ground(); ++held) frame(side);
-  }
-
   // Lashes a wall ahead high and low, standing and crouched.
   void lash(int dir) {
     const std::string side = dir > 0 ? "right" : "left";

@@ -31,14 +31,6 @@ class GalleryPlay : public CastleWalk {
     driver().run_line("room " + room + " " + std::to_string(x) + " " + std::to_string(y));
     for (int frames = 0; frames < 30; ++frames) frame("");
   }
-
-  // Ducks and slides toward the side, and keeps low until the slide has run out.
-  void slide_toward(int dir) {
-    frame(dir > 0 ? "right" : "left");
-    for (int frames = 0; frames < 4; ++frames) frame("down");
-    frame("down jump");
-    for (int frames = 0; frames < 60; ++frames) frame("down");
-  }
 };
 
 // Leaves by the side given and checks where he comes in.
@@ -60,13 +52,13 @@ TEST(MarTest, TheMarbleHallsRoseWallHoldsAgainstAPlainSlideAndGivesToTheSpikedBo
   if (HasFatalFailure()) return;
   // Down onto the sunken floor, to the mouth under the rose wall.
   ASSERT_TRUE(play.walk({{600}, {476, Leg::drop}})) << play.hero().x << ", " << play.hero().y;
-  play.slide_toward(-1);
+  play.slide(-1);
   EXPECT_GT(play.hero().x, 440) << "a slide without the boots should stop at the cracked stone";
   EXPECT_EQ(play.world().count(types::objBlockSlide), 5);
   // With the boots, the slide's shock breaks the stone and carries him under the wall.
   global.super_slide = true;
   ASSERT_TRUE(play.walk({{476}})) << play.hero().x << ", " << play.hero().y;
-  play.slide_toward(-1);
+  play.slide(-1);
   EXPECT_LT(play.hero().x, 368) << "the boots' slide should carry him under the wall";
   ASSERT_TRUE(play.walk({{40}})) << play.hero().x << ", " << play.hero().y;
   leave_to(play, -1, "marGalleryAccess", 384, 368);

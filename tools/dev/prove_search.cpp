@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <unordered_set>
 
@@ -21,6 +22,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/graphics/canvas.h"
 #include "platform/input/verbs.h"
+#include "platform/runtime/mask.h"
 #include "world/blocks.h"
 #include "world/castle.h"
 #include "world/terrain.h"
@@ -141,7 +143,95 @@ int area_of(const RoomData& room) {
 
 bool is_block(const TypeInfo& type) { return type.is(objBlockNormal::info()) || type.is(objOneWay::info()); }
 
+// The pixels his whip's masks cover about him, through every frame of the swings of the whips he owns, facing
+// either way, relative to where he stands: a block is reached only where a swing's own line crosses it.
+struct Reach {
+  Box box;                            // round every pixel covered
+  std::vector<std::uint8_t> covered;  // row by row within the box
+
+  void add(Sprite sprite) {
+    for (const Mask& mask : sprite->masks) {
+      if (mask.box.empty()) continue;
+      // Facing left the mask is mirrored about the origin's corner.
+      grow(mask.box);
+      grow({-mask.box.right - 1, mask.box.top, -mask.box.left - 1, mask.box.bottom});
+      for (int y = mask.box.top; y <= mask.box.bottom; ++y) {
+        for (int x = mask.box.left; x <= mask.box.right; ++x) {
+          if (!mask.covers(x, y)) continue;
+          mark(x, y);
+          mark(-x - 1, y);
+        }
+      }
+    }
+  }
+  // Whether a covered pixel, with him standing at (x, y), lies in the block.
+  bool reaches(int x, int y, Box block) const {
+    const Box within = block.within(box.moved(x, y));
+    for (int py = within.top; py <= within.bottom; ++py) {
+      for (int px = within.left; px <= within.right; ++px) {
+        if (covered[std::size_t((py - y - box.top) * box.width() + px - x - box.left)]) return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  void grow(Box more) {
+    if (!box.empty() && more.within(box) == more) return;
+    const Box bigger = box.empty() ? more
+                                   : Box{std::min(box.left, more.left), std::min(box.top, more.top),
+                                         std::max(box.right, more.right), std::max(box.bottom, more.bottom)};
+    std::vector<std::uint8_t> moved(std::size_t(bigger.width() * bigger.height()), 0);
+    for (int y = box.top; y <= box.bottom; ++y) {
+      for (int x = box.left; x <= box.right; ++x) {
+        moved[std::size_t((y - bigger.top) * bigger.width() + x - bigger.left)] =
+            covered[std::size_t((y - box.top) * box.width() + x - box.left)];
+      }
+    }
+    box = bigger;
+    covered = std::move(moved);
+  }
+  void mark(int x, int y) { covered[std::size_t((y - box.top) * box.width() + x - box.left)] = 1; }
+};
+// Straight ahead, and with the aim also upward and upward-forward.
+struct WhipReach {
+  Reach level;
+  Reach above;
+};
+// Whether he owns a kind of whip: by the upgrades where it is one of the way through.
+bool owns(const WhipKind& kind, Upgrades owned) {
+  if (!kind.owned) return true;
+  for (std::size_t i = 0; i < way_upgrades.size(); ++i) {
+    if (std::get<bool*>(find_global(way_upgrades[i].flag)->value) == &(global.*kind.owned)) {
+      return (owned & (1u << i)) != 0;
+    }
+  }
+  return global.*kind.owned;
+}
+const WhipReach& whip_reach(Upgrades owned) {
+  static std::map<Upgrades, WhipReach> known;
+  if (const auto found = known.find(owned); found != known.end()) return found->second;
+  WhipReach reach;
+  const bool aim = (owned & upgrade_bit("whip_aim")) != 0;
+  for (int number = 0; number < whip_kinds; ++number) {
+    const WhipKind& kind = whip_kind(number);
+    if (!owns(kind, owned)) continue;
+    reach.level.add(kind.sprites[TovinFields::FORWARD]);
+    if (!aim) continue;
+    reach.above.add(kind.sprites[TovinFields::UP]);
+    reach.above.add(kind.sprites[TovinFields::UP_DIAG]);
+  }
+  return known.emplace(owned, std::move(reach)).first->second;
+}
+
 }  // namespace
+
+bool whip_reaches(Upgrades owned, double x, double y, Box block) {
+  const int at_x = int(std::floor(x));
+  const int at_y = int(std::floor(y));
+  const WhipReach& whip = whip_reach(owned);
+  return whip.level.reaches(at_x, at_y, block) || whip.above.reaches(at_x, at_y, block);
+}
 
 std::vector<std::string> verbs_of(const Held& held) { return verb_list(held); }
 
@@ -236,6 +326,7 @@ class Search {
     *start = as_he_is;
     start->visible = false;
     starts_.push_back(std::move(start));
+    stand_ = goal.stand;
     for (std::size_t d = 0; d < report_.doors.size(); ++d) {
       if (!goal.door_to.empty() && report_.doors[d].to == goal.door_to && report_.doors[d].arrival == goal.arrival)
         goal_door_ = int(d);
@@ -250,18 +341,34 @@ class Search {
         goal_pickup_ = int(p);
       }
     }
+    // The room was entered afresh for the search, the blocks broken since taken away after: a pickup that lay on
+    // them has fallen in the game, and is sought where it lies.
+    if (goal_pickup_ >= 0 && goal.lies_at) {
+      ProofThing& thing = report_.pickups[std::size_t(goal_pickup_)];
+      const int dx = goal.lies_at->x - thing.at.x;
+      const int dy = goal.lies_at->y - thing.at.y;
+      thing.box = thing.box.moved(dx, dy);
+      thing.at = *goal.lies_at;
+      PlacedMask& mask = pickup_masks_[std::size_t(goal_pickup_)];
+      mask.x += dx;
+      mask.y += dy;
+      mask.box = mask.box.moved(dx, dy);
+    }
     // Something else to touch, such as a save point, is sought as a pickup would be.
-    for (const ProofThing& thing : others_) {
+    std::size_t touch = 0;
+    for (std::size_t o = 0; o < others_.size(); ++o) {
+      const ProofThing& thing = others_[o];
       if (goal_pickup_ >= 0 || goal.pickup.empty() || thing.type != goal.pickup) continue;
       const long away = std::abs(thing.at.x - goal.at.x) + std::abs(thing.at.y - goal.at.y);
       if (nearest < 0 || away < nearest) {
         nearest = away;
-        touch_ = thing;
+        touch = o;
       }
     }
     if (goal_pickup_ < 0 && nearest >= 0) {
       goal_pickup_ = int(report_.pickups.size());
-      report_.pickups.push_back(touch_);
+      report_.pickups.push_back(others_[touch]);
+      pickup_masks_.push_back(other_masks_[touch]);
       next_pickups_.push_back(false);
     }
     RoomRoute found;
@@ -295,15 +402,40 @@ class Search {
           const Instance* block = ref.get();
           if (!block || std::ranges::find(goal.leave_standing, place_of(*block)) != goal.leave_standing.end()) continue;
           if (!breaks(*block, *nodes_[n].state)) continue;
-          const std::string swing =
-              by_the_masks ? swing_reaching(*block, *nodes_[n].state) : breaker(*block, *nodes_[n].state);
-          if (swing.empty()) continue;
+          const Swing swing =
+              by_the_masks ? swing_reaching(*block, *nodes_[n].state) : Swing{breaker(*block, *nodes_[n].state)};
+          if (swing.how.empty()) continue;
           found = way_to(int(n));
           found.to_break = true;
           found.block = place_of(*block);
-          found.breaker = swing;
+          found.breaker = swing.how;
+          found.facing = swing.facing;
           return found;
         }
+      }
+    }
+    // Or the nearest place he stands under one that a swing reaches in a jump straight up from there, as the search
+    // breaks what he passes in the air.
+    for (std::size_t n = 0; n < nodes_.size(); ++n) {
+      const parPlayer& hero = *nodes_[n].state;
+      if (!hero.on_ground()) continue;
+      for (const InstanceRef& ref : blocks_) {
+        const Instance* block = ref.get();
+        if (!block || std::ranges::find(goal.leave_standing, place_of(*block)) != goal.leave_standing.end()) continue;
+        const Upgrades key = key_of(*block);
+        if (key == unbreakable || (key & owned_) != key || !block->is(objBlockNormal::info())) continue;
+        if (block->is(objBlockSlide::info()) || block->is(objBlockPound::info())) continue;
+        const bool from_above = std::ranges::any_of(swung_, [&](std::int64_t at) {
+          const int x = int(at >> 32);
+          const int y = int(std::int32_t(at));
+          return std::abs(x - hero.x) <= 4 && y < hero.y && in_reach(x, y, block->bounds());
+        });
+        if (!from_above) continue;
+        found = way_to(int(n));
+        found.to_break = true;
+        found.block = place_of(*block);
+        found.breaker = "jump whip up";
+        return found;
       }
     }
     return found;
@@ -327,7 +459,7 @@ class Search {
     int programme = -1;             // and how
   };
 
-  bool seeking() const { return goal_door_ >= 0 || goal_pickup_ >= 0; }
+  bool seeking() const { return goal_door_ >= 0 || goal_pickup_ >= 0 || stand_; }
   // Whether something solid of the room has gone since the last look.
   bool solid_broken() {
     const std::size_t before = solid_.size();
@@ -335,6 +467,10 @@ class Search {
     return solid_.size() != before;
   }
   bool reaches_goal(const Outcome& outcome) const {
+    if (stand_ && outcome.node >= 0) {
+      const parPlayer& there = *nodes_[std::size_t(outcome.node)].state;
+      if (std::abs(there.x - stand_->x) <= grid && std::abs(there.y - stand_->y) <= grid / 2) return true;
+    }
     return std::ranges::find(outcome.doors, goal_door_) != outcome.doors.end() ||
            std::ranges::find(outcome.pickups, goal_pickup_) != outcome.pickups.end();
   }
@@ -354,49 +490,61 @@ class Search {
   }
   // The swing whose own masks, frame by frame, reach the block from where he stands, facing it: "whip", "whip down"
   // (ducking), "whip up" or "whip diagonal"; "" for none, or for a block that no whip breaks.
-  std::string swing_reaching(const Instance& block, const parPlayer& hero) const {
-    if (block.is(objBlockPound::info()) || block.is(objBlockSlide::info())) return "";
+  struct Swing {
+    std::string how;  // "" for none
+    int facing = 0;
+  };
+  Swing swing_reaching(const Instance& block, const parPlayer& hero) const {
+    if (block.is(objBlockPound::info()) || block.is(objBlockSlide::info())) return {};
+    // Swinging, he lets go of a wall and drops, so a swing is judged only where he stands.
+    if (hero.on_wall) return {};
     const Box box = block.bounds();
     const int at_x = int(std::floor(hero.x));
     const int at_y = int(std::floor(hero.y));
-    const bool left = (box.left + box.right) / 2.0 < hero.x;
-    if (block.is(objOneWay::info()) && !left) return "";
+    const bool block_left = (box.left + box.right) / 2.0 < hero.x;
+    if (block.is(objOneWay::info()) && !block_left) return {};
     const bool aim = (owned_ & upgrade_bit("whip_aim")) != 0;
-    // Pixel by pixel, since a swing's mask is a thin line across its box.
-    const auto reaches = [&](Sprite sprite, int lower) {
-      for (const Mask& mask : sprite->masks) {
-        if (mask.box.empty()) continue;
-        const Box faced = left ? Box{-mask.box.right - 1, mask.box.top, -mask.box.left - 1, mask.box.bottom} : mask.box;
-        const Box placed = faced.moved(at_x, at_y + lower);
-        if (!box.overlaps(placed)) continue;
-        for (int py = std::max(box.top, placed.top); py <= std::min(box.bottom, placed.bottom); ++py) {
-          for (int px = std::max(box.left, placed.left); px <= std::min(box.right, placed.right); ++px) {
-            if (mask.covers(left ? at_x - px - 1 : px - at_x, py - at_y - lower)) return true;
+    // Facing it first, then turned away, since a swing's wind-up behind him strikes as well.
+    for (const bool left : {block_left, !block_left}) {
+      // Pixel by pixel, since a swing's mask is a thin line across its box.
+      const auto reaches = [&](Sprite sprite, int lower) {
+        for (const Mask& mask : sprite->masks) {
+          if (mask.box.empty()) continue;
+          const Box faced =
+              left ? Box{-mask.box.right - 1, mask.box.top, -mask.box.left - 1, mask.box.bottom} : mask.box;
+          const Box placed = faced.moved(at_x, at_y + lower);
+          if (!box.overlaps(placed)) continue;
+          for (int py = std::max(box.top, placed.top); py <= std::min(box.bottom, placed.bottom); ++py) {
+            for (int px = std::max(box.left, placed.left); px <= std::min(box.right, placed.right); ++px) {
+              if (mask.covers(left ? at_x - px - 1 : px - at_x, py - at_y - lower)) return true;
+            }
           }
         }
+        return false;
+      };
+      const int facing = left ? -1 : 1;
+      for (int number = 0; number < whip_kinds; ++number) {
+        const WhipKind& kind = whip_kind(number);
+        if (!owns(kind, owned_)) continue;
+        if (reaches(kind.sprites[TovinFields::FORWARD], 0)) return {"whip", facing};
+        if (hero.on_ground() && reaches(kind.sprites[TovinFields::FORWARD], int(whip_duck_drop)))
+          return {"whip down", facing};
+        if (aim && reaches(kind.sprites[TovinFields::UP], 0)) return {"whip up", facing};
+        if (aim && reaches(kind.sprites[TovinFields::UP_DIAG], 0)) return {"whip diagonal", facing};
       }
-      return false;
-    };
-    for (int number = 0; number < whip_kinds; ++number) {
-      const WhipKind& kind = whip_kind(number);
-      if (!owns(kind)) continue;
-      if (reaches(kind.sprites[TovinFields::FORWARD], 0)) return "whip";
-      if (hero.on_ground() && reaches(kind.sprites[TovinFields::FORWARD], int(whip_duck_drop))) return "whip down";
-      if (aim && reaches(kind.sprites[TovinFields::UP], 0)) return "whip up";
-      if (aim && reaches(kind.sprites[TovinFields::UP_DIAG], 0)) return "whip diagonal";
     }
-    return "";
+    return {};
   }
   // How a block breaks from where he stands.
   std::string breaker(const Instance& block, const parPlayer& hero) const {
     const Box box = block.bounds();
     if (block.is(objBlockPound::info())) return "pound";
     if (block.is(objBlockSlide::info())) return "slide";
-    const WhipReach& whip = whip_reach();
+    const WhipReach& whip = whip_reach(owned_);
     const int at_x = int(std::floor(hero.x));
     const int at_y = int(std::floor(hero.y));
-    if (box.overlaps(whip.level.moved(at_x, at_y))) return "whip";
-    if (box.overlaps(whip.above.moved(at_x, at_y))) return "whip up";
+    if (whip.level.reaches(at_x, at_y, box)) return "whip";
+    if (whip.above.reaches(at_x, at_y, box)) return "whip up";
     return "pound";
   }
   // Where he takes the next upgrade of the way through in the room: from there he goes on owning it.
@@ -453,6 +601,7 @@ class Search {
           item.scrPhysics();
         }
         report_.pickups.push_back({std::string(thing->type().name), place_of(*thing), thing->bounds()});
+        pickup_masks_.push_back(PlacedMask::of(*thing, thing->x, thing->y));
         const int next = std::countr_one(owned_);
         next_pickups_.push_back(next < int(way_upgrades.size()) && thing->type().name == way_upgrades[next].type);
         report_.keys.push_back(scrSaveDataGetKey(*thing));
@@ -470,8 +619,10 @@ class Search {
                            thing->is(parHazard::info()) || thing->is(parWater::info()) ||
                            thing->is(parSticky::info()) || thing->is(objConveyorBelt::info());
       if (!terrain) {
-        if (!thing->is(parUpgrade::info()))
+        if (!thing->is(parUpgrade::info())) {
           others_.push_back({std::string(thing->type().name), place_of(*thing), thing->bounds()});
+          other_masks_.push_back(PlacedMask::of(*thing, thing->x, thing->y));
+        }
         world_.remove(*thing);
         continue;
       }
@@ -504,6 +655,8 @@ class Search {
     const Box box = hero.bounds();
     for (std::size_t i = 0; i < report_.pickups.size(); ++i) {
       if (!overlaps(box, report_.pickups[i].box)) continue;
+      const PlacedMask& mask = pickup_masks_[i];
+      if (!mask.empty() && !PlacedMask::of(hero, hero.x, hero.y).overlaps(mask)) continue;
       if (std::find(outcome.pickups.begin(), outcome.pickups.end(), int(i)) != outcome.pickups.end()) continue;
       outcome.pickups.push_back(int(i));
       if (next_pickups_[i] && !risen_) outcome.rises.push_back(rise_at(hero));
@@ -677,56 +830,8 @@ class Search {
     arrival_ = std::move(arrival);
   }
 
-  // Where his whip reaches about him, from the masks of the whips he owns through every frame of their swings:
-  // straight ahead either way, and with the aim also upward and upward-forward.
-  struct WhipReach {
-    Box level;
-    Box above;
-  };
-  // Whether he owns a kind of whip: by the search's upgrades where it is one of the way through.
-  bool owns(const WhipKind& kind) const {
-    if (!kind.owned) return true;
-    for (std::size_t i = 0; i < way_upgrades.size(); ++i) {
-      if (std::get<bool*>(find_global(way_upgrades[i].flag)->value) == &(global.*kind.owned)) {
-        return (owned_ & (1u << i)) != 0;
-      }
-    }
-    return global.*kind.owned;
-  }
-  const WhipReach& whip_reach() const {
-    const auto known = whip_reaches_.find(owned_);
-    if (known != whip_reaches_.end()) return known->second;
-    WhipReach reach;
-    const auto add = [](Box& into, Sprite sprite) {
-      for (const Mask& mask : sprite->masks) {
-        if (mask.box.empty()) continue;
-        // Facing left the mask is mirrored about the origin's corner.
-        for (const Box box : {mask.box, Box{-mask.box.right - 1, mask.box.top, -mask.box.left - 1, mask.box.bottom}}) {
-          into = into.empty() ? box
-                              : Box{std::min(into.left, box.left), std::min(into.top, box.top),
-                                    std::max(into.right, box.right), std::max(into.bottom, box.bottom)};
-        }
-      }
-    };
-    const bool aim = (owned_ & upgrade_bit("whip_aim")) != 0;
-    for (int number = 0; number < whip_kinds; ++number) {
-      const WhipKind& kind = whip_kind(number);
-      if (!owns(kind)) continue;
-      add(reach.level, kind.sprites[TovinFields::FORWARD]);
-      if (!aim) continue;
-      add(reach.above, kind.sprites[TovinFields::UP]);
-      add(reach.above, kind.sprites[TovinFields::UP_DIAG]);
-    }
-    return whip_reaches_.emplace(owned_, reach).first->second;
-  }
-
   // A block within his whip's reach of a place where he stands, clings or passes in the air.
-  bool in_reach(double x, double y, Box block) const {
-    const int at_x = int(std::floor(x));
-    const int at_y = int(std::floor(y));
-    const WhipReach& whip = whip_reach();
-    return block.overlaps(whip.level.moved(at_x, at_y)) || block.overlaps(whip.above.moved(at_x, at_y));
-  }
+  bool in_reach(double x, double y, Box block) const { return whip_reaches(owned_, x, y, block); }
   // Standing on the block.
   static bool on_top(const parPlayer& hero, Box block) {
     return std::abs(hero.y + 16 - block.top) <= 1 && block.left <= hero.x + 5 && block.right >= hero.x - 5;
@@ -737,8 +842,9 @@ class Search {
     if (key == unbreakable || (key & owned_) != key) return false;
     const Box box = block.bounds();
     // On the ground he may also duck to swing lower.
-    const bool whip =
-        in_reach(hero.x, hero.y, box) || (hero.on_ground() && in_reach(hero.x, hero.y + whip_duck_drop, box));
+    const bool whip = in_reach(hero.x, hero.y, box) ||
+                      (hero.on_ground() && whip_reach(owned_).level.reaches(
+                                               int(std::floor(hero.x)), int(std::floor(hero.y + whip_duck_drop)), box));
     const TypeInfo& type = block.type();
     if (&type == &objOneWay::info()) return whip && hero.x > block.x + 16;
     if (&type == &objBlockPound::info()) return on_top(hero, box);
@@ -844,14 +950,17 @@ class Search {
   int coming_by_ = -1;
   int goal_door_ = -1;  // seeking a way: what it leads to
   int goal_pickup_ = -1;
+  std::optional<Place> stand_;
   std::vector<ProofThing> others_;  // what else was put aside
+  // Their masks, and the pickups', as they were placed: he takes a thing where his mask meets its, as in the game,
+  // not where the boxes round them only touch.
+  std::vector<PlacedMask> other_masks_;
+  std::vector<PlacedMask> pickup_masks_;
   std::vector<InstanceRef> solid_;  // seeking a way: what stands of the room
   int broke_at_ = -1;               // and where a programme broke some of it, and which
   int broke_by_ = -1;
-  ProofThing touch_;
   long frames_ = 0;
   std::unordered_set<std::int64_t> swung_;  // where he passed in the air, x in the high half and y in the low
-  mutable std::map<Upgrades, WhipReach> whip_reaches_;
 };
 
 }  // namespace

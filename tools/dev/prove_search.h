@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,6 +90,10 @@ struct RoomSearch {
 std::vector<RoomSearch> search_room(Room room, const std::vector<Place>& arrivals, Upgrades owned,
                                     const std::vector<ProofDoor>& doorways = {});
 
+// Whether a swing of a whip he owns covers a pixel of the block, with him standing at (x, y): in some frame of the
+// swing, facing either way, straight ahead, and with the aim also upward and upward-forward.
+bool whip_reaches(Upgrades owned, double x, double y, Box block);
+
 // The upgrades that can change what a search of the room finds, from what is placed in it: every movement, the armour
 // where there is water, the aim and the pound where something breaks, and the keys of its blocks.
 Upgrades upgrades_that_matter(Room room);
@@ -125,6 +130,8 @@ struct RouteGoal {
   std::string pickup;
   Place at;
   std::vector<Place> leave_standing;  // blocks not to be sought to break, as found not to break where the way said
+  std::optional<Place> stand;         // or a place to come to stand near, given in place of a door or a pickup
+  std::optional<Place> lies_at;       // where the pickup lies in the game now, when it has fallen since
 };
 // The way found: the programmes to play one after another, each from where the one before settled. When the goal
 // cannot be reached as the room stands, the way leads to where a block in the way can be broken, and says which.
@@ -135,6 +142,7 @@ struct RoomRoute {
   bool to_break = false;       // the steps end where the block at `block` breaks with `breaker`
   Place block;
   std::string breaker;  // "whip", "whip up", "whip diagonal", "pound", "slide"; "" where the last step breaks it
+  int facing = 0;       // the way he faces for that swing, -1 or 1; 0 for toward the block
   int places = 0;       // standing and clinging places the search came to
 };
 // Searches `room` as the game stands (its globals: what is taken and broken, the upgrades owned; and of its blocks only
