@@ -25,7 +25,7 @@ class Scene {
   parPlayer* hero() { return world().first<parPlayer>(); }
   // Nothing reaches the hero: his life is topped up and he is kept in his hurt time.
   void keep_hero_whole();
-  // One frame of the game, timed; its milliseconds.
+  // One frame of the game, timed without the mixing of its sound; its milliseconds.
   double timed_step();
   // From now on only the logic runs: the room, its instances and the GUI layer are painted nowhere.
   void stop_painting();

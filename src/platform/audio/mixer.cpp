@@ -77,21 +77,15 @@ struct Channel {
       float right = 0;
       float send_left = 0;
       float send_right = 0;
-      for (std::size_t v = 0; v < voices.size();) {
-        if (voices[v].render(left, right, send_left, send_right)) {
-          ++v;
-        } else {
-          voices[v] = std::move(voices.back());
-          voices.pop_back();
-        }
-      }
+      Voice::render_all(voices, left, right, send_left, send_right);
       if (!echo.empty()) {
         // The echo crosses from side to side.
         const float heard_left = echo[echo_at];
         const float heard_right = echo[echo_at + 1];
         echo[echo_at] = send_left + heard_right * data->echo_feedback;
         echo[echo_at + 1] = send_right + heard_left * data->echo_feedback;
-        echo_at = (echo_at + 2) % echo.size();
+        echo_at += 2;
+        if (echo_at == echo.size()) echo_at = 0;
         left += heard_left;
         right += heard_right;
       }

@@ -100,22 +100,17 @@ WaveTables WaveTables::of_segments(const std::vector<Segment>& segments) {
   return WaveTables(harmonics);
 }
 
-float WaveTables::sample(double phase, double cycles_per_sample) const {
-  // The most harmonics that stay below nine tenths of the highest frequency.
+int WaveTables::level_for(double cycles_per_sample) {
   const double allowed = 0.45 / std::max(cycles_per_sample, 1e-9);
   int level = 0;
   while (level < levels - 1 && (128 >> level) > allowed) ++level;
-  const std::vector<float>& cycle = cycles_[level];
-  const double at = phase * size;
-  const int index = static_cast<int>(at);
-  const float fraction = static_cast<float>(at - index);
-  return cycle[index] + (cycle[index + 1] - cycle[index]) * fraction;
+  return level;
 }
 
 Voice::Voice(const Note& note, const Instrument& instrument, const WaveTables* tables)
     : note_(&note),
       instrument_(&instrument),
-      tables_(tables),
+      tables_(instrument.wave == Wave::triangle ? &WaveTables::triangle() : tables),
       attack_step_(1.0f / std::max(1.0f, instrument.attack * sample_rate)),
       decay_keep_(keep_for(instrument.decay)),
       release_keep_(keep_for(instrument.release)),
@@ -134,9 +129,13 @@ float Voice::next_noise() {
 
 float Voice::wave_sample(double increment) {
   switch (instrument_->wave) {
-    case Wave::triangle: return WaveTables::triangle().sample(phase_, increment);
+    case Wave::triangle:
     case Wave::pulse:
-    case Wave::table: return tables_ ? tables_->sample(phase_, increment) : 0;
+    case Wave::table: {
+      if (!tables_) return 0;
+      if (increment != increment_) increment_ = increment, table_level_ = WaveTables::level_for(increment);
+      return tables_->sample_at(table_level_, phase_);
+    }
     case Wave::noise: {
       const double after = (noise_now_ - noise_before_) / 2;
       const double before = (noise_after_ - noise_now_) / 2;
@@ -168,10 +167,12 @@ bool Voice::render(float& left, float& right, float& echo_left, float& echo_righ
   if (note_->pitch_end != note_->pitch && note_->length > 0) {
     pitch += (note_->pitch_end - note_->pitch) * std::min(1.0, static_cast<double>(age_) / note_->length);
   }
-  const double seconds = static_cast<double>(age_) / sample_rate;
-  if (instrument_->vibrato_depth > 0 && seconds > instrument_->vibrato_delay) {
-    const double onset = std::min(1.0, (seconds - instrument_->vibrato_delay) / 0.25);
-    pitch += instrument_->vibrato_depth * onset * std::sin(tau * instrument_->vibrato_rate * seconds);
+  if (instrument_->vibrato_depth > 0) {
+    const double seconds = static_cast<double>(age_) / sample_rate;
+    if (seconds > instrument_->vibrato_delay) {
+      const double onset = std::min(1.0, (seconds - instrument_->vibrato_delay) / 0.25);
+      pitch += instrument_->vibrato_depth * onset * std::sin(tau * instrument_->vibrato_rate * seconds);
+    }
   }
   if (pitch != pitch_) pitch_ = pitch, frequency_ = frequency_of(pitch);
   double increment = frequency_ / sample_rate;
@@ -194,6 +195,17 @@ bool Voice::render(float& left, float& right, float& echo_left, float& echo_righ
   echo_left += value * left_gain_ * instrument_->echo;
   echo_right += value * right_gain_ * instrument_->echo;
   return true;
+}
+
+void Voice::render_all(std::vector<Voice>& voices, float& left, float& right, float& echo_left, float& echo_right) {
+  for (std::size_t v = 0; v < voices.size();) {
+    if (voices[v].render(left, right, echo_left, echo_right)) {
+      ++v;
+    } else {
+      voices[v] = std::move(voices.back());
+      voices.pop_back();
+    }
+  }
 }
 
 }  // namespace audio

@@ -24,7 +24,16 @@ class WaveTables {
   static WaveTables stepped(const std::vector<float>& steps);
   static WaveTables pulse(double duty);
 
-  float sample(double phase, double cycles_per_sample) const;
+  // The level of the table with the most harmonics that stay below nine tenths of the highest frequency.
+  static int level_for(double cycles_per_sample);
+  // The wave at `phase` (0 to 1) from the table of that level.
+  float sample_at(int level, double phase) const {
+    const std::vector<float>& cycle = cycles_[level];
+    const double at = phase * size;
+    const int index = static_cast<int>(at);
+    const float fraction = static_cast<float>(at - index);
+    return cycle[index] + (cycle[index + 1] - cycle[index]) * fraction;
+  }
 
  private:
   // A level held over part of the cycle.
@@ -45,6 +54,8 @@ class Voice {
 
   // Adds the next sample to the dry mix and to the echo; false once the note has died away.
   bool render(float& left, float& right, float& echo_left, float& echo_right);
+  // The next sample of every voice, in turn, as render() gives it; those that have died away are dropped.
+  static void render_all(std::vector<Voice>& voices, float& left, float& right, float& echo_left, float& echo_right);
 
  private:
   float wave_sample(double cycles_per_sample);
@@ -58,6 +69,9 @@ class Voice {
   // The pitch of the last sample and its frequency, which a held note's every sample asks for again.
   double pitch_ = -1e300;
   double frequency_ = 0;
+  // The increment of the last sample and the table level it plays from.
+  double increment_ = -1;
+  int table_level_ = 0;
   float level_ = 0;
   float attack_step_;
   float decay_keep_;

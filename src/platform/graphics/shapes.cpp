@@ -1,4 +1,5 @@
 // Filled and outlined shapes, shaded by corner or by distance from the centre.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -30,6 +31,13 @@ void paint_row_as(std::uint32_t* line, int from, int to, int alpha, const RowSha
   if (shade.step == std::array<float, 3>{}) {
     const auto rgb = pixel::argb(0, static_cast<int>(shade.start[0] + 0.5f), static_cast<int>(shade.start[1] + 0.5f),
                                  static_cast<int>(shade.start[2] + 0.5f));
+    if constexpr (mode == Blend::normal) {
+      // Solid over anything: the row is simply filled, as the skies and walls are.
+      if (alpha >= 255) {
+        std::fill(line + from, line + to, pixel::opaque | rgb);
+        return;
+      }
+    }
     for (int x = from; x < to; ++x) pixel::lay<mode>(line[x], rgb, alpha);
     return;
   }
